@@ -1,0 +1,27 @@
+#include "platform/beep.h"
+
+#include <QApplication>
+
+namespace platform {
+namespace {
+std::function<void()> &handler()
+{
+    static std::function<void()> h;
+    return h;
+}
+} // namespace
+
+void beep()
+{
+    if (handler())
+        handler()();
+    else
+        QApplication::beep();
+}
+
+void setBeepHandler(std::function<void()> h)
+{
+    handler() = std::move(h);
+}
+
+} // namespace platform

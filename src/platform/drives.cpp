@@ -1,0 +1,104 @@
+#include "platform/drives.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace platform {
+namespace {
+
+// The entry of `folder` that matches `name`: the exact spelling when it
+// exists, else the first case-blind match, else nothing.
+std::optional<QString> matchEntry(const QString &folder, const QString &name)
+{
+    if (QFileInfo::exists(folder + QLatin1Char('/') + name))
+        return name;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> driveRoot(QChar letter)
+{
+    const QChar upper = letter.toUpper();
+    const QByteArray var = "NEMTARO_DRIVE_" + QString(upper).toLatin1();
+    const QString set = qEnvironmentVariable(var.constData());
+    if (!set.isEmpty())
+        return QDir::cleanPath(set);
+    if (upper == QLatin1Char('C')) {
+        QString base = qEnvironmentVariable("XDG_DATA_HOME");
+        if (base.isEmpty())
+            base = QDir::homePath() + QStringLiteral("/.local/share");
+        return base + QStringLiteral("/nemtaro/drive_c");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> resolve(const QString &windowsPath)
+{
+    // a host path (from a file dialog) is already resolved
+    if (windowsPath.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(windowsPath);
+    QString path = windowsPath;
+    while (path.endsWith(QLatin1Char(' ')))
+        path.chop(1);
+    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+
+    QString host;
+    if (path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter()) {
+        const auto root = driveRoot(path[0]);
+        if (!root)
+            return std::nullopt;
+        host = *root;
+        path = path.mid(2);
+    } else if (path.startsWith(QLatin1Char('\\'))) {
+        const auto root = driveRoot(QLatin1Char('C'));
+        host = *root;
+    } else {
+        host = QDir::currentPath();
+    }
+
+    bool matching = true;
+    const QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            host = QFileInfo(host).path();
+            continue;
+        }
+        std::optional<QString> held;
+        if (matching)
+            held = matchEntry(host, part);
+        matching = held.has_value();
+        host += QLatin1Char('/') + held.value_or(part);
+    }
+    return host;
+}
+
+QString heldName(const QString &windowsPath)
+{
+    const auto host = resolve(windowsPath);
+    if (!host || !QFileInfo::exists(*host))
+        return {};
+    return QFileInfo(*host).fileName();
+}
+
+bool fileExists(const QString &windowsPath)
+{
+    const auto host = resolve(windowsPath);
+    return host && QFileInfo(*host).isFile();
+}
+
+bool folderExists(const QString &windowsPath)
+{
+    const auto host = resolve(windowsPath);
+    return host && QFileInfo(*host).isDir();
+}
+
+} // namespace platform

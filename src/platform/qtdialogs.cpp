@@ -1,0 +1,127 @@
+#include "platform/qtdialogs.h"
+
+#include "platform/drives.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+namespace platform {
+namespace {
+
+std::vector<std::pair<QMessageBox::StandardButton, Answer>> buttonsOf(Buttons buttons)
+{
+    using B = QMessageBox;
+    switch (buttons) {
+    case Buttons::Ok: return {{B::Ok, Answer::Ok}};
+    case Buttons::OkCancel: return {{B::Ok, Answer::Ok}, {B::Cancel, Answer::Cancel}};
+    case Buttons::YesNo: return {{B::Yes, Answer::Yes}, {B::No, Answer::No}};
+    case Buttons::YesNoCancel: return {{B::Yes, Answer::Yes}, {B::No, Answer::No}, {B::Cancel, Answer::Cancel}};
+    case Buttons::RetryCancel: return {{B::Retry, Answer::Retry}, {B::Cancel, Answer::Cancel}};
+    case Buttons::AbortRetryIgnore: return {{B::Abort, Answer::Abort}, {B::Retry, Answer::Retry}, {B::Ignore, Answer::Ignore}};
+    }
+    return {{B::Ok, Answer::Ok}};
+}
+
+QMessageBox::Icon iconOf(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString nameFilter(const QString &filter)
+{
+    // "Descrizione|*.prf|Tutti|*.*" becomes Qt's "Descrizione (*.prf);;Tutti (*)"
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1String("*.*"), QLatin1String("*")).replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
+    }
+    return out.isEmpty() ? filter : out.join(QLatin1String(";;"));
+}
+
+QString hostFolder(const QString &folder)
+{
+    return resolve(folder).value_or(QString());
+}
+
+} // namespace
+
+QString displayText(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, int defaultButton,
+                          const QString &title, bool systemModal)
+{
+    QMessageBox box(iconOf(icon), title, displayText(text), QMessageBox::NoButton, m_parent);
+    if (systemModal)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const auto list = buttonsOf(buttons);
+    QMessageBox::StandardButtons all;
+    for (const auto &entry : list)
+        all |= entry.first;
+    box.setStandardButtons(all);
+    const int index = qBound(1, defaultButton, int(list.size())) - 1;
+    box.setDefaultButton(list[index].first);
+    for (const auto &entry : list)
+        if (entry.second == Answer::Cancel)
+            box.setEscapeButton(entry.first);
+    if (list.size() == 1)
+        box.setEscapeButton(list.front().first);
+    const auto clicked = box.exec();
+    for (const auto &entry : list)
+        if (entry.first == clicked)
+            return entry.second;
+    return list.size() == 1 ? list.front().second : Answer::Cancel;
+}
+
+std::optional<QString> QtDialogs::input(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, title, displayText(prompt), QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<quint32> QtDialogs::chooseColour(quint32 initial)
+{
+    const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF), int((initial >> 16) & 0xFF));
+    const QColor chosen = QColorDialog::getColor(start, m_parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return quint32(chosen.red()) | (quint32(chosen.green()) << 8) | (quint32(chosen.blue()) << 16);
+}
+
+std::optional<QString> QtDialogs::openFile(const QString &title, const QString &folder, const QString &filter)
+{
+    const QString file = QFileDialog::getOpenFileName(m_parent, title, hostFolder(folder), nameFilter(filter));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &folder, const QString &filter)
+{
+    const QString file = QFileDialog::getSaveFileName(m_parent, title, hostFolder(folder), nameFilter(filter));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+// The dialogs on screen, as Qt draws them.
+class QtDialogs : public Dialogs
+{
+public:
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+    Answer message(const QString &text, Buttons buttons, Icon icon, int defaultButton,
+                   const QString &title, bool systemModal) override;
+    std::optional<QString> input(const QString &prompt, const QString &title,
+                                 const QString &defaultText) override;
+    std::optional<quint32> chooseColour(quint32 initial) override;
+    std::optional<QString> openFile(const QString &title, const QString &folder,
+                                    const QString &filter) override;
+    std::optional<QString> saveFile(const QString &title, const QString &folder,
+                                    const QString &filter) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+// CR, LF and CR LF all become one line break on screen.
+QString displayText(const QString &text);
+
+} // namespace platform

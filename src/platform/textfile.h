@@ -1,0 +1,23 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// Whole-file access by Windows path. Files are opened and closed within the call.
+// The error texts are Italian, ready to be shown to the user.
+
+// The file's bytes, or nothing when it does not exist or cannot be read.
+std::optional<QByteArray> readWhole(const QString &windowsPath, QString *error = nullptr);
+
+// Replaces the file with `bytes`: written aside, then renamed over the old one,
+// so a failed write leaves the old file whole.
+bool writeWhole(const QString &windowsPath, const QByteArray &bytes, QString *error = nullptr);
+
+// Adds `bytes` at the end of the file, creating it when missing.
+bool appendBytes(const QString &windowsPath, const QByteArray &bytes, QString *error = nullptr);
+
+bool removeFile(const QString &windowsPath);
+
+} // namespace platform

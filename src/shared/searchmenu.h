@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+namespace shared {
+
+// The state of the "&Ricerca" menu and of the label that names the mode, as
+// every window that changes the search mode leaves it; Form1 draws from it.
+struct SearchMenu
+{
+    bool Uguale = false;
+    bool traduci = false;
+    bool Cerca = false;
+    bool inizia = false;
+    bool finisce = false;
+    bool mancante = false;
+    bool mancanteEnabled = false;
+    QString Label1 = QStringLiteral(">>>");
+
+    // Checks the item of mode 1 to 5 and unchecks the other four; `mancante` is left alone.
+    void checkOnly(uint8_t mode)
+    {
+        Uguale = mode == 1;
+        traduci = mode == 2;
+        Cerca = mode == 3;
+        inizia = mode == 4;
+        finisce = mode == 5;
+    }
+};
+
+// The texts of Form1 that other windows set.
+struct MainTexts
+{
+    QString statusTermini = QStringLiteral("Termini:");
+    QString statusCodice = QStringLiteral("Codice:");
+    QString Label2 = QStringLiteral("nome file");
+};
+
+} // namespace shared

@@ -1,0 +1,38 @@
+#include "signline/display.h"
+
+#include "platform/picture.h"
+#include "shared/signpicture.h"
+
+namespace signline {
+
+bool Display::show(int i, const QString &folder, const QString &code, int lineSign)
+{
+    Cell &c = m_cells[i];
+    c.picture = platform::loadPicture(shared::immaginesegno(folder, code));
+    const bool ok = !c.picture.isNull();
+    c.code = ok ? code : QString();
+    c.lineSign = ok ? lineSign : -1;
+    return ok;
+}
+
+void Display::clearPicture(int i)
+{
+    Cell &c = m_cells[i];
+    c.picture = QImage();
+    c.code.clear();
+    c.lineSign = -1;
+}
+
+void Display::clearAll()
+{
+    for (int i = 0; i < cells; ++i)
+        clearPicture(i);
+}
+
+void Display::clearBorders()
+{
+    for (Cell &c : m_cells)
+        c.border = false;
+}
+
+} // namespace signline

@@ -1,0 +1,75 @@
+#include "testinstall.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifndef NEMTARO_DEMO_TEMPLATE
+#define NEMTARO_DEMO_TEMPLATE ""
+#endif
+
+namespace {
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir source(from);
+    if (!source.exists() || !QDir().mkpath(to))
+        return false;
+    const auto entries = source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        const bool ok = entry.isDir() ? copyTree(entry.filePath(), target) : QFile::copy(entry.filePath(), target);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TestInstall::TestInstall(bool demo)
+    : m_oldDrive(qgetenv("NEMTARO_DRIVE_C"))
+{
+    if (!m_dir.isValid())
+        return;
+    qputenv("NEMTARO_DRIVE_C", m_dir.path().toLocal8Bit());
+    if (demo) {
+        // the build makes the demo install once; each test takes a copy
+        m_valid = copyTree(QStringLiteral(NEMTARO_DEMO_TEMPLATE), m_dir.path());
+    } else {
+        m_valid = QDir(m_dir.path()).mkpath(QStringLiteral("programmi/Sabrel"));
+    }
+}
+
+TestInstall::~TestInstall()
+{
+    if (m_oldDrive.isNull())
+        qunsetenv("NEMTARO_DRIVE_C");
+    else
+        qputenv("NEMTARO_DRIVE_C", m_oldDrive);
+}
+
+QString TestInstall::host(const QString &relative) const
+{
+    return m_dir.path() + QStringLiteral("/programmi/Sabrel/") + relative;
+}
+
+void TestInstall::write(const QString &relative, const QByteArray &bytes) const
+{
+    const QString path = host(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray TestInstall::read(const QString &relative) const
+{
+    QFile file(host(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool TestInstall::exists(const QString &relative) const
+{
+    return QFileInfo::exists(host(relative));
+}
