@@ -3,7 +3,10 @@
 #include "platform/drives.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -20,6 +23,20 @@ std::optional<QString> hostOrError(const QString &windowsPath, QString *error)
     if (!host)
         setError(error, QStringLiteral("L'unità del percorso %1 non è disponibile.").arg(windowsPath));
     return host;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
 }
 
 } // namespace
@@ -47,13 +64,20 @@ bool writeWhole(const QString &windowsPath, const QByteArray &bytes, QString *er
     const auto host = hostOrError(windowsPath, error);
     if (!host)
         return false;
-    QSaveFile file(*host);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
+    // Written aside and renamed over the old file only once every byte is on
+    // disk: a short write (disc full, file-size limit) leaves the old file whole.
+    const QByteArray target = QFile::encodeName(*host);
+    const QByteArray aside = target + ".nemtaro-new";
+    const int fd = ::open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(aside.constData(), target.constData()) == 0;
+    if (!ok) {
+        ::unlink(aside.constData());
         setError(error, QStringLiteral("Impossibile scrivere il file %1.").arg(windowsPath));
-        return false;
     }
-    return true;
+    return ok;
 }
 
 bool appendBytes(const QString &windowsPath, const QByteArray &bytes, QString *error)
@@ -61,12 +85,17 @@ bool appendBytes(const QString &windowsPath, const QByteArray &bytes, QString *e
     const auto host = hostOrError(windowsPath, error);
     if (!host)
         return false;
-    QFile file(*host);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) {
+    const int fd = ::open(QFile::encodeName(*host).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const off_t before = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : -1;
+    bool ok = before >= 0 && writeAll(fd, bytes);
+    // a half-written tail is cut off again, so the file stays as it was
+    if (!ok && before >= 0 && ::ftruncate(fd, before) != 0)
+        ok = false;
+    if (fd >= 0)
+        ok = ::close(fd) == 0 && ok;
+    if (!ok)
         setError(error, QStringLiteral("Impossibile scrivere il file %1.").arg(windowsPath));
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 bool removeFile(const QString &windowsPath)

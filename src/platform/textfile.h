@@ -15,7 +15,8 @@ std::optional<QByteArray> readWhole(const QString &windowsPath, QString *error =
 // so a failed write leaves the old file whole.
 bool writeWhole(const QString &windowsPath, const QByteArray &bytes, QString *error = nullptr);
 
-// Adds `bytes` at the end of the file, creating it when missing.
+// Adds `bytes` at the end of the file, creating it when missing; a failed
+// append leaves the file as it was.
 bool appendBytes(const QString &windowsPath, const QByteArray &bytes, QString *error = nullptr);
 
 bool removeFile(const QString &windowsPath);

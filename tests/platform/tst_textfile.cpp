@@ -1,0 +1,87 @@
+#include "platform/textfile.h"
+#include "testinstall.h"
+
+#include <QFile>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+// A file-size limit for as long as it lives: writes past it fail, even for root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tiny = m_old;
+        tiny.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    struct rlimit m_old;
+};
+
+class TestTextFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readMissing();
+    void writeReplacesWhole();
+    void failedWriteKeepsOldFile();
+    void appendAndFailedAppend();
+};
+
+void TestTextFile::readMissing()
+{
+    TestInstall install;
+    QString error;
+    QVERIFY(!platform::readWhole(QStringLiteral("C:\\programmi\\Sabrel\\nessuno.txt"), &error));
+    QVERIFY(error.contains(QStringLiteral("nessuno.txt")));
+}
+
+void TestTextFile::writeReplacesWhole()
+{
+    TestInstall install;
+    install.write(QStringLiteral("a.txt"), "a much longer old content\r\n");
+    QVERIFY(platform::writeWhole(QStringLiteral("C:\\programmi\\sabrel\\A.TXT"), " 3 \r\n"));
+    QCOMPARE(install.read(QStringLiteral("a.txt")), QByteArray(" 3 \r\n"));
+}
+
+void TestTextFile::failedWriteKeepsOldFile()
+{
+    TestInstall install;
+    install.write(QStringLiteral("settaggi/conf2.cfg"), "C:\\Programmi\\Sabrel\\GR\r\n");
+    QString error;
+    bool ok = true;
+    {
+        FileSizeLimit limit(8);
+        ok = platform::writeWhole(QStringLiteral("C:\\Programmi\\Sabrel\\settaggi\\conf2.cfg"), QByteArray(64, 'x'), &error);
+    }
+    QVERIFY(!ok);
+    QVERIFY(error.contains(QStringLiteral("conf2.cfg")));
+    QCOMPARE(install.read(QStringLiteral("settaggi/conf2.cfg")), QByteArray("C:\\Programmi\\Sabrel\\GR\r\n"));
+}
+
+void TestTextFile::appendAndFailedAppend()
+{
+    TestInstall install;
+    const QString path = QStringLiteral("C:\\programmi\\Sabrel\\dizio.txt");
+    QVERIFY(platform::appendBytes(path, "\"a01\"\r\n"));
+    QVERIFY(platform::appendBytes(path, "\"sole\"\r\n"));
+    QCOMPARE(install.read(QStringLiteral("dizio.txt")), QByteArray("\"a01\"\r\n\"sole\"\r\n"));
+
+    bool ok = true;
+    {
+        FileSizeLimit limit(20);
+        ok = platform::appendBytes(path, "\"una voce troppo lunga\"\r\n");
+    }
+    QVERIFY(!ok);
+    QCOMPARE(install.read(QStringLiteral("dizio.txt")), QByteArray("\"a01\"\r\n\"sole\"\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "tst_textfile.moc"
