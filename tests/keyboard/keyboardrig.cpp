@@ -1,0 +1,62 @@
+#include "keyboardrig.h"
+
+#include "keyboard/groups.h"
+#include "platform/busypointer.h"
+#include "platform/picture.h"
+#include "shared/fixedpaths.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+
+namespace {
+
+// PNG bytes under a .gif name: the loader goes by the content.
+QByteArray pictureBytes()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+KeyboardRig::KeyboardRig()
+    : kb(m, keys, menu, texts, dialogs,
+         [this](QString &code, int16_t &pos) { record(code, pos, false); },
+         [this](const QString &path) {
+             ++loads;
+             if (platform::BusyPointer::depth() == 0)
+                 ++loadsWithoutHourglass;
+             return platform::loadPicture(path);
+         })
+{
+    const QByteArray bytes = pictureBytes();
+    for (int g = keyboard::firstGroup; g <= keyboard::lastGroup; ++g)
+        for (int k = 0; k < keyboard::keyCount; ++k)
+            install.write(QStringLiteral("GR/") + keyboard::keyCode(g, k) + QStringLiteral(".gif"), bytes);
+    kb.setFacilitatedStep([this](QString &code, int16_t &pos) { record(code, pos, true); });
+    // as the start-up leaves them
+    m.dirgeroglifici = shared::paths::defaultSignFolder;
+    m.gruppo = 1;
+    m.modoricerca = shared::terminepresente;
+    kb.assegna();
+    resetLoads();
+}
+
+void KeyboardRig::removePicture(const QString &code)
+{
+    QFile::remove(install.host(QStringLiteral("GR/") + code + QStringLiteral(".gif")));
+}
+
+void KeyboardRig::record(QString &code, int16_t &pos, bool facilitated)
+{
+    inserted << Insertion{code, pos, facilitated, &code == &m.codicecorrente && &pos == &m.posinserimento};
+    // a sign that lands raises cursore, as the insertion does
+    if (!code.isEmpty())
+        m.cursore = shared::byte(m.cursore + 1);
+}

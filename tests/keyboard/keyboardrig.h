@@ -1,0 +1,42 @@
+#pragma once
+#include "keyboard/keyboard.h"
+#include "scripteddialogs.h"
+#include "shared/modulo1.h"
+#include "shared/searchmenu.h"
+#include "testinstall.h"
+
+#include <QList>
+#include <QString>
+
+// A keyboard on a temporary install whose sign folder holds a picture for
+// every code a01 to p53, with the insertion and the picture loads recorded.
+struct KeyboardRig
+{
+    struct Insertion
+    {
+        QString code;
+        int16_t pos = 0;
+        bool facilitated = false;
+        bool ownVariables = false; // handed codicecorrente and posinserimento themselves
+    };
+
+    KeyboardRig();
+    // Removes the picture of `code` from the sign folder.
+    void removePicture(const QString &code);
+    // A fresh count of picture loads from here on.
+    void resetLoads() { loads = 0; loadsWithoutHourglass = 0; }
+
+    TestInstall install;
+    shared::Modulo1 m;
+    keyboard::Keys keys;
+    shared::SearchMenu menu;
+    shared::MainTexts texts;
+    ScriptedDialogs dialogs;
+    QList<Insertion> inserted;
+    int loads = 0;
+    int loadsWithoutHourglass = 0;
+    keyboard::Keyboard kb;
+
+private:
+    void record(QString &code, int16_t &pos, bool facilitated);
+};
