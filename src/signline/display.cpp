@@ -35,4 +35,12 @@ void Display::clearBorders()
         c.border = false;
 }
 
+int Display::signOfLine(int i, const QString &line) const
+{
+    const Cell &c = m_cells[i];
+    if (c.lineSign < 0 || c.code.isEmpty() || line.mid(3 * qsizetype(c.lineSign), 3) != c.code)
+        return -1;
+    return c.lineSign;
+}
+
 } // namespace signline

@@ -38,6 +38,10 @@ public:
     void setTooltip(int i, const QString &text) { m_cells[i].tooltip = text; }
     void setLineSign(int i, int sign) { m_cells[i].lineSign = sign; }
 
+    // The 0-based sign of `line` that cell i shows, -1 when it shows none of
+    // it (a search hit, or a line changed since the cell was drawn).
+    int signOfLine(int i, const QString &line) const;
+
 private:
     std::array<Cell, cells> m_cells;
 };
