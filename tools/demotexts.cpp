@@ -1,0 +1,111 @@
+#include "demotexts.h"
+
+#include "installfiles.h"
+
+#include "shared/fixedpaths.h"
+#include "shared/signpicture.h"
+
+#include <QStringList>
+
+namespace demo {
+namespace {
+
+// The colour files hold red + 256 green + 65536 blue, as the reset buttons write them.
+constexpr qint64 displayColour = 0 + 256 * 128 + 65536 * 128;
+constexpr qint64 windowColour = 192 + 256 * 192 + 65536 * 192;
+constexpr int favouriteSlots = 8;
+constexpr int pageSlots = 9;
+
+// What the install's own files are called under the install folder.
+QString relativeName(const QString &fixedPath)
+{
+    return fixedPath.mid(shared::paths::installFolder.size() + 1).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+bool writeSettings(InstallWriter &writer)
+{
+    return writer.write(relativeName(shared::paths::confCfg), TextLines().printed(1).bytes())
+           && writer.write(relativeName(shared::paths::conf2Cfg),
+                           TextLines().printed(shared::paths::defaultSignFolder).bytes())
+           && writer.write(relativeName(shared::paths::coloreD), TextLines().printed(displayColour).bytes())
+           && writer.write(relativeName(shared::paths::coloreF), TextLines().printed(windowColour).bytes());
+}
+
+bool writeFavourites(const SignTable &signs, InstallWriter &writer)
+{
+    TextLines undo;
+    undo.printed(QStringLiteral("file undo")).printed(QString()).printed(0).printed(0).printed(0);
+    TextLines current;
+    for (int slot = 0; slot < favouriteSlots; ++slot)
+        current.printed(QString());
+    // page 1: man, vulture, ankh, nfr and the god's flag
+    const QStringList favourites = {QStringLiteral("A1"), QStringLiteral("G1"), QStringLiteral("S34"),
+                                    QStringLiteral("F35"), QStringLiteral("R8")};
+    TextLines page;
+    for (int slot = 0; slot < pageSlots; ++slot)
+        page.printed(slot < favourites.size()
+                         ? shared::immaginesegno(shared::paths::defaultSignFolder, signs.codeOf(favourites[slot]))
+                         : QString());
+    return writer.write(relativeName(shared::paths::undoDat), undo.bytes())
+           && writer.write(relativeName(shared::paths::preferiti), current.bytes())
+           && writer.write(relativeName(shared::paths::prefeFirst), page.bytes());
+}
+
+bool writeDictionary(const QList<Entry> &entries, InstallWriter &writer)
+{
+    TextLines dictionary;
+    for (const Entry &entry : entries)
+        dictionary.quoted(entry.codici).quoted(entry.significato).quoted(entry.traslitterazione).quoted(entry.note);
+    return writer.write(relativeName(shared::paths::dizio), dictionary.bytes());
+}
+
+bool writeCard(const Card &card, InstallWriter &writer)
+{
+    TextLines lines;
+    for (const QString &code : card.codes)
+        lines.printed(code);
+    return writer.write(relativeName(shared::paths::cardFolder + card.name + QStringLiteral(".txt")), lines.bytes());
+}
+
+bool writeCards(const DemoSources &sources, InstallWriter &writer)
+{
+    for (const Card &card : sources.cards)
+        if (!writeCard(card, writer))
+            return false;
+    return writeCard(sources.personal, writer)
+           && writer.write(relativeName(shared::paths::specialeTxt), TextLines().printed(sources.personal.name).bytes())
+           && writer.write(relativeName(shared::paths::schedeprefTxt), TextLines().printed(sources.personal.name).bytes());
+}
+
+bool writePage(InstallWriter &writer)
+{
+    const QString site = files::makerSite;
+    const QStringList html = {
+        QStringLiteral("<html>"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body>"),
+        QStringLiteral("<p><img src=\"%1\" alt=\"Zelmora\"></p>").arg(files::pageLogo),
+        QStringLiteral("<p>Connettiti al sito di Zelmora e controlla gli aggiornamenti nella pagina dedicata a Nemtaro.</p>"),
+        QStringLiteral("<p>Zelmora realizza programmi per lo studio della lingua e della scrittura dell'antico Egitto.</p>"),
+        QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(site),
+        QStringLiteral("<p><img src=\"%1\" alt=\"\"></p>").arg(files::pageBanner),
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
+    };
+    TextLines page;
+    for (const QString &line : html)
+        page.printed(line);
+    return writer.write(files::page, page.bytes());
+}
+
+} // namespace
+
+bool writeTexts(const DemoSources &sources, InstallWriter &writer)
+{
+    return writeSettings(writer) && writeFavourites(sources.signs, writer) && writeDictionary(sources.dictionary, writer)
+           && writeCards(sources, writer) && writePage(writer);
+}
+
+} // namespace demo
