@@ -25,8 +25,9 @@ QByteArray pictureBytes()
 
 } // namespace
 
-KeyboardRig::KeyboardRig()
-    : kb(m, keys, menu, texts, dialogs,
+KeyboardRig::KeyboardRig(bool realLine)
+    : line(m, display, menu, dialogs)
+    , kb(m, keys, menu, texts, dialogs,
          [this](QString &code, int16_t &pos) { record(code, pos, false); },
          [this](const QString &path) {
              ++loads;
@@ -34,6 +35,7 @@ KeyboardRig::KeyboardRig()
                  ++loadsWithoutHourglass;
              return platform::loadPicture(path);
          })
+    , m_realLine(realLine)
 {
     const QByteArray bytes = pictureBytes();
     for (int g = keyboard::firstGroup; g <= keyboard::lastGroup; ++g)
@@ -56,7 +58,8 @@ void KeyboardRig::removePicture(const QString &code)
 void KeyboardRig::record(QString &code, int16_t &pos, bool facilitated)
 {
     inserted << Insertion{code, pos, facilitated, &code == &m.codicecorrente && &pos == &m.posinserimento};
-    // a sign that lands raises cursore, as the insertion does
-    if (!code.isEmpty())
+    if (m_realLine)
+        line.inserisci(code, pos);
+    else if (!code.isEmpty()) // a sign that lands raises cursore
         m.cursore = shared::byte(m.cursore + 1);
 }

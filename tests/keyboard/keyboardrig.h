@@ -3,6 +3,8 @@
 #include "scripteddialogs.h"
 #include "shared/modulo1.h"
 #include "shared/searchmenu.h"
+#include "signline/display.h"
+#include "signline/signline.h"
 #include "testinstall.h"
 
 #include <QList>
@@ -10,6 +12,8 @@
 
 // A keyboard on a temporary install whose sign folder holds a picture for
 // every code a01 to p53, with the insertion and the picture loads recorded.
+// The insertion goes on to the real sign line when asked, else it only
+// raises cursore as the sign line would.
 struct KeyboardRig
 {
     struct Insertion
@@ -20,7 +24,7 @@ struct KeyboardRig
         bool ownVariables = false; // handed codicecorrente and posinserimento themselves
     };
 
-    KeyboardRig();
+    explicit KeyboardRig(bool realLine = false);
     // Removes the picture of `code` from the sign folder.
     void removePicture(const QString &code);
     // A fresh count of picture loads from here on.
@@ -32,11 +36,14 @@ struct KeyboardRig
     shared::SearchMenu menu;
     shared::MainTexts texts;
     ScriptedDialogs dialogs;
+    signline::Display display;
+    signline::SignLine line;
     QList<Insertion> inserted;
     int loads = 0;
     int loadsWithoutHourglass = 0;
     keyboard::Keyboard kb;
 
 private:
+    bool m_realLine;
     void record(QString &code, int16_t &pos, bool facilitated);
 };
