@@ -12,6 +12,7 @@ namespace {
 // so signs keep their sizes relative to one another, as in a sign list.
 constexpr qreal glyphPixelSize = 46;
 constexpr qreal margin = 4;
+constexpr qreal strokeWeight = 0.6;
 constexpr int greyLevels = 16;
 
 QImage whitePicture()
@@ -74,6 +75,8 @@ QImage SignDrawing::signPicture(char32_t codepoint) const
     painter.scale(scale, scale);
     painter.translate(-box.center());
     painter.fillPath(path, Qt::black);
+    // the font draws its signs in thin lines; a little weight keeps them black at this size
+    painter.strokePath(path, QPen(Qt::black, strokeWeight / scale));
     painter.end();
     return toGreys(picture);
 }
