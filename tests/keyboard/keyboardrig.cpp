@@ -1,9 +1,10 @@
 #include "keyboardrig.h"
 
-#include "keyboard/groups.h"
 #include "platform/busypointer.h"
 #include "platform/picture.h"
 #include "shared/fixedpaths.h"
+
+#include "keyboard/groups.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -25,8 +26,9 @@ QByteArray pictureBytes()
 
 } // namespace
 
-KeyboardRig::KeyboardRig(bool realLine)
-    : line(m, display, menu, dialogs)
+KeyboardRig::KeyboardRig(Setup setup)
+    : install(setup == Setup::RealLineOnDemo)
+    , line(m, display, menu, dialogs)
     , kb(m, keys, menu, texts, dialogs,
          [this](QString &code, int16_t &pos) { record(code, pos, false); },
          [this](const QString &path) {
@@ -35,12 +37,14 @@ KeyboardRig::KeyboardRig(bool realLine)
                  ++loadsWithoutHourglass;
              return platform::loadPicture(path);
          })
-    , m_realLine(realLine)
+    , m_realLine(setup == Setup::RealLineOnDemo)
 {
-    const QByteArray bytes = pictureBytes();
-    for (int g = keyboard::firstGroup; g <= keyboard::lastGroup; ++g)
-        for (int k = 0; k < keyboard::keyCount; ++k)
-            install.write(QStringLiteral("GR/") + keyboard::keyCode(g, k) + QStringLiteral(".gif"), bytes);
+    if (!m_realLine) {
+        const QByteArray bytes = pictureBytes();
+        for (int g = keyboard::firstGroup; g <= keyboard::lastGroup; ++g)
+            for (int k = 0; k < keyboard::keyCount; ++k)
+                install.write(QStringLiteral("GR/") + keyboard::keyCode(g, k) + QStringLiteral(".gif"), bytes);
+    }
     kb.setFacilitatedStep([this](QString &code, int16_t &pos) { record(code, pos, true); });
     // as the start-up leaves them
     m.dirgeroglifici = shared::paths::defaultSignFolder;

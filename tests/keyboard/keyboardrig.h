@@ -10,10 +10,11 @@
 #include <QList>
 #include <QString>
 
-// A keyboard on a temporary install whose sign folder holds a picture for
-// every code a01 to p53, with the insertion and the picture loads recorded.
-// The insertion goes on to the real sign line when asked, else it only
-// raises cursore as the sign line would.
+// A keyboard whose sign folder holds a picture for every code a01 to p53,
+// with the insertion and the picture loads recorded. Either the pictures are
+// small ones written for the test and the insertion only raises cursore as
+// the sign line would, or the install is a copy of the demo install (slower
+// to make) and the insertion goes on to the real sign line.
 struct KeyboardRig
 {
     struct Insertion
@@ -24,7 +25,8 @@ struct KeyboardRig
         bool ownVariables = false; // handed codicecorrente and posinserimento themselves
     };
 
-    explicit KeyboardRig(bool realLine = false);
+    enum class Setup { Recorded, RealLineOnDemo };
+    explicit KeyboardRig(Setup setup = Setup::Recorded);
     // Removes the picture of `code` from the sign folder.
     void removePicture(const QString &code);
     // A fresh count of picture loads from here on.

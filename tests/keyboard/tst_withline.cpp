@@ -43,7 +43,7 @@ void TestWithLine::keysIntoLine()
     QFETCH(int, beeps);
     int beeped = 0;
     platform::setBeepHandler([&beeped] { ++beeped; });
-    KeyboardRig rig(true);
+    KeyboardRig rig(KeyboardRig::Setup::RealLineOnDemo);
     if (!missing.isEmpty())
         rig.removePicture(missing);
     rig.kb.setHScroll1(group);
