@@ -65,8 +65,11 @@ void drawSigns(QPainter &painter, const QList<QPainterPath> &outlines, const QRe
 QList<QPainterPath> outlines(const DemoSources &sources, const SignDrawing &drawing, const QStringList &gardiner)
 {
     QList<QPainterPath> paths;
-    for (const QString &number : gardiner)
-        paths.append(drawing.outline(sources.signs.codepointOf(number), 100));
+    for (const QString &number : gardiner) {
+        const QPainterPath path = drawing.outline(sources.signs.codepointOf(number), 100);
+        if (!path.isEmpty())
+            paths.append(path);
+    }
     return paths;
 }
 

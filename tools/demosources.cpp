@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace demo {
 namespace {
 
@@ -80,8 +82,8 @@ bool readCards(const SignTable &signs, QByteArrayView text, QList<Card> *cards, 
         Card card{line.fields[0], {}};
         for (const QString &range : line.fields[1].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QStringList ends = range.split(QLatin1Char('-'));
-            const auto codes = signs.codesBetween(ends.first(), ends.last());
-            if (ends.size() > 2 || !codes) {
+            const auto codes = ends.size() <= 2 ? signs.codesBetween(ends.first(), ends.last()) : std::nullopt;
+            if (!codes) {
                 *error = QStringLiteral("cards.tsv line %1: bad range %2").arg(line.number).arg(range);
                 return false;
             }

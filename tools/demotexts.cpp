@@ -16,7 +16,8 @@ constexpr qint64 windowColour = 192 + 256 * 192 + 65536 * 192;
 constexpr int favouriteSlots = 8;
 constexpr int pageSlots = 9;
 
-// What the install's own files are called under the install folder.
+// A fixed path of the program as a name under the install folder; every fixed
+// path begins with the install folder, in one letter case or another.
 QString relativeName(const QString &fixedPath)
 {
     return fixedPath.mid(shared::paths::installFolder.size() + 1).replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -2,6 +2,7 @@
 // start-up and on the main roads, checked as the program will read it.
 #include "testinstall.h"
 
+#include "demoinstall.h"
 #include "signdrawing.h"
 
 #include "platform/drives.h"
@@ -10,9 +11,14 @@
 #include "shared/modulo1.h"
 #include "shared/textforms.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMap>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -64,6 +70,19 @@ std::optional<QStringList> fields(const QString &windowsPath)
     return out;
 }
 
+// Every file under a folder, by its path relative to that folder.
+QMap<QString, QByteArray> tree(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files.insert(QDir(folder).relativeFilePath(file.fileName()),
+                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+    }
+    return files;
+}
+
 struct Entry
 {
     QString codici, significato, traslitterazione, note;
@@ -91,6 +110,8 @@ private slots:
     void tabOneIsUomini();
     void favouritesPage();
     void updatePage();
+    void generatorReplacesOldInstall();
+    void generatorReportsBlockedFolder();
 
 private:
     std::unique_ptr<TestInstall> m_install;
@@ -326,6 +347,34 @@ void TstDemoInstall::updatePage()
         QVERIFY2(!QImage(m_install->host(QStringLiteral("internet/") + QString::fromLatin1(name))).isNull(),
                  name.constData());
     }
+}
+
+void TstDemoInstall::generatorReplacesOldInstall()
+{
+    QTemporaryDir drive;
+    const QString stale = drive.filePath(QStringLiteral("programmi/Sabrel/GR/z99.gif"));
+    QVERIFY(QDir().mkpath(QFileInfo(stale).path()));
+    QFile file(stale);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QCOMPARE(demo::makeDemoInstall(drive.path(), demo::defaultFontPath, QStringLiteral(NEMTARO_DEMO_SOURCES)), QString());
+    QVERIFY(!QFileInfo::exists(stale));
+    // made again, it is the install the build made, byte for byte
+    const auto made = tree(drive.filePath(QStringLiteral("programmi/Sabrel")));
+    const auto built = tree(m_install->host(QString()));
+    QCOMPARE(made.keys(), built.keys());
+    for (auto it = made.cbegin(); it != made.cend(); ++it)
+        QVERIFY2(it.value() == built.value(it.key()), qPrintable(it.key()));
+}
+
+void TstDemoInstall::generatorReportsBlockedFolder()
+{
+    QTemporaryDir drive;
+    QFile blocker(drive.filePath(QStringLiteral("programmi")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString error = demo::makeDemoInstall(drive.path(), demo::defaultFontPath, QStringLiteral(NEMTARO_DEMO_SOURCES));
+    QVERIFY2(error.contains(drive.filePath(QStringLiteral("programmi/Sabrel"))), qPrintable(error));
 }
 
 QTEST_MAIN(TstDemoInstall)
