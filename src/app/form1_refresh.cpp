@@ -1,0 +1,126 @@
+// Form1 drawn from the state. Each part compares with what it drew last, so a
+// refresh after every handler stays cheap.
+#include "app/form1.h"
+
+#include "app/picturebox.h"
+#include "app/twips.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace app {
+namespace {
+
+void setWindowColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+constexpr int raisedBy = px(100);
+
+} // namespace
+
+void Form1::refresh(const signline::Display &display, const keyboard::Keys &keys,
+                    const shared::SearchMenu &searchMenu, const shared::MainTexts &texts, const Look &look)
+{
+    refreshColours(look);
+    refreshCells(display);
+    refreshKeys(keys);
+    refreshMenu(searchMenu);
+    Panel[1]->setText(texts.statusTermini);
+    Panel[2]->setText(texts.statusCodice);
+    Label2->setText(texts.Label2);
+}
+
+void Form1::showGroup(const QString &letter, int value)
+{
+    // drawing the state is no user action: no change handler may run
+    if (Text1->text() != letter) {
+        const QSignalBlocker blocker(Text1);
+        Text1->setText(letter);
+    }
+    if (HScroll1->value() != value) {
+        const QSignalBlocker blocker(HScroll1);
+        HScroll1->setValue(value);
+    }
+}
+
+void Form1::refreshCells(const signline::Display &display)
+{
+    for (int i = 0; i < signline::Display::cells; ++i) {
+        const signline::Cell &cell = display.cell(i);
+        DrawnCell &drawn = m_drawnCells[i];
+        PictureBox *box = Tavrel[i];
+        if (drawn.picture != cell.picture.cacheKey()) {
+            box->setPicture(cell.picture);
+            drawn.picture = cell.picture.cacheKey();
+        }
+        if (drawn.code != cell.code) {
+            box->setAccessibleName(cell.code);
+            drawn.code = cell.code;
+        }
+        if (drawn.tooltip != cell.tooltip) {
+            box->setToolTip(cell.tooltip);
+            drawn.tooltip = cell.tooltip;
+        }
+        if (drawn.raised != cell.raised) {
+            box->move(box->x(), box->y() + (cell.raised ? -raisedBy : raisedBy));
+            drawn.raised = cell.raised;
+        }
+        box->setBorder(cell.border);
+    }
+}
+
+void Form1::refreshKeys(const keyboard::Keys &keys)
+{
+    for (int k = 0; k < int(keys.size()); ++k) {
+        const keyboard::Key &key = keys[k];
+        DrawnKey &drawn = m_drawnKeys[k];
+        if (drawn.picture != key.picture.cacheKey()) {
+            tasto[k]->setIcon(key.picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(key.picture)));
+            drawn.picture = key.picture.cacheKey();
+        }
+        if (drawn.code != key.code) {
+            tasto[k]->setAccessibleName(key.code);
+            drawn.code = key.code;
+        }
+    }
+}
+
+void Form1::refreshMenu(const shared::SearchMenu &searchMenu)
+{
+    const std::pair<const char *, bool> checks[] = {
+        {"Uguale", searchMenu.Uguale}, {"traduci", searchMenu.traduci}, {"Cerca", searchMenu.Cerca},
+        {"inizia", searchMenu.inizia}, {"finisce", searchMenu.finisce}, {"mancante", searchMenu.mancante},
+    };
+    for (const auto &[name, checked] : checks)
+        action(QLatin1String(name))->setChecked(checked);
+    action(QStringLiteral("mancante"))->setEnabled(searchMenu.mancanteEnabled);
+    Label1->setText(searchMenu.Label1);
+}
+
+void Form1::refreshColours(const Look &look)
+{
+    if (m_drawnLook && m_drawnLook->displayColour == look.displayColour
+        && m_drawnLook->windowColour == look.windowColour)
+        return;
+    const QColor display = colourOf(look.displayColour);
+    const QColor window = colourOf(look.windowColour);
+    setWindowColour(centralWidget(), window);
+    setWindowColour(Frame1, window);
+    setWindowColour(Shape1, display);
+    setWindowColour(Label1, display);
+    setWindowColour(Label2, display);
+    for (PictureBox *cell : Tavrel)
+        cell->setBackColour(display);
+    m_drawnLook = look;
+}
+
+} // namespace app

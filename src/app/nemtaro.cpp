@@ -1,0 +1,68 @@
+#include "app/nemtaro.h"
+
+#include "app/wiring.h"
+#include "cards/form6.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+namespace app {
+
+Nemtaro::Nemtaro(platform::Dialogs &dialogs, std::function<void()> endSystem)
+    : dialogs(dialogs)
+    , keyboard(modulo1, keys, searchMenu, mainTexts, dialogs,
+               [this](QString &code, int16_t &pos) {
+                   if (inserisci)
+                       inserisci(code, pos);
+               })
+    , m_endSystem(std::move(endSystem))
+    , m_form1(std::make_unique<Form1>())
+{
+    wireAll(*this);
+}
+
+Nemtaro::~Nemtaro()
+{
+    delete m_form6.data();
+}
+
+cards::Form6 &Nemtaro::form6()
+{
+    if (!m_form6)
+        m_form6 = new cards::Form6();
+    return *m_form6;
+}
+
+void Nemtaro::endSystem()
+{
+    m_ended = true;
+    if (m_endSystem)
+        m_endSystem();
+}
+
+void Nemtaro::run(const std::function<void()> &handler)
+{
+    handler();
+    if (!m_ended)
+        refresh();
+}
+
+void Nemtaro::onClicked(QAbstractButton *button, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, handler = std::move(handler)] { run(handler); });
+}
+
+void Nemtaro::onTriggered(QAction *action, std::function<void()> handler)
+{
+    QObject::connect(action, &QAction::triggered, action, [this, handler = std::move(handler)] { run(handler); });
+}
+
+void Nemtaro::refresh()
+{
+    m_form1->refresh(display, keys, searchMenu, mainTexts, look);
+    m_form1->showGroup(keyboard.text1(), keyboard.hscroll1());
+    for (const auto &redraw : m_redraws)
+        redraw();
+}
+
+} // namespace app

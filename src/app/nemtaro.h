@@ -1,0 +1,90 @@
+#pragma once
+#include "app/form1.h"
+#include "app/look.h"
+#include "cards/form6.h"
+#include "keyboard/keyboard.h"
+#include "keyboard/keys.h"
+#include "platform/dialogs.h"
+#include "shared/modulo1.h"
+#include "shared/searchmenu.h"
+#include "signline/display.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+class QAction;
+
+namespace app {
+
+// The whole program: the one shared block, the state the windows draw from,
+// the models of each subsystem and the windows. Handlers run through run()
+// (or the connect helpers), after which Form1 is redrawn from the state.
+class Nemtaro
+{
+public:
+    // endSystem ends the whole program at once (main quits the process).
+    Nemtaro(platform::Dialogs &dialogs, std::function<void()> endSystem);
+    ~Nemtaro();
+    Nemtaro(const Nemtaro &) = delete;
+    Nemtaro &operator=(const Nemtaro &) = delete;
+
+    platform::Dialogs &dialogs;
+
+    // The state the windows are drawn from.
+    shared::Modulo1 modulo1;
+    signline::Display display;
+    keyboard::Keys keys;
+    shared::SearchMenu searchMenu;
+    shared::MainTexts mainTexts;
+    Look look;
+
+    // The main window's insertion of a sign (`inserisci`): the sign line's
+    // wiring sets it; the keyboard, the cards and the favourites call it.
+    std::function<void(QString &code, int16_t &pos)> inserisci;
+
+    keyboard::Keyboard keyboard;
+
+    Form1 &form1() { return *m_form1; }
+    // The sign-cards window, created hidden when it does not exist.
+    cards::Form6 &form6();
+    // The sign-cards window when it exists, else null.
+    cards::Form6 *form6IfLoaded() const { return m_form6; }
+
+    // The load handler of Form1: at start-up and again from the folder chooser.
+    void Form_Load();
+    // "&Esci" and the closing of Form1.
+    void Esci_Click();
+    // true: the window may close (and the program has ended).
+    bool Form_Unload();
+
+    // Ends the whole program; nothing runs after it but returns.
+    void endSystem();
+    bool ended() const { return m_ended; }
+
+    // Runs a handler, then redraws Form1.
+    void run(const std::function<void()> &handler);
+    // A click or a menu item runs its handler through run().
+    void onClicked(QAbstractButton *button, std::function<void()> handler);
+    void onTriggered(QAction *action, std::function<void()> handler);
+    // Redraws Form1 from the state, then runs every redraw added with onRefresh.
+    void refresh();
+    void onRefresh(std::function<void()> redraw) { m_redraws.push_back(std::move(redraw)); }
+
+private:
+    // The steps of Form_Load, returning where it stops.
+    void loadSteps();
+    void installMessage();
+    void badSettingMessage(const QString &path);
+
+    std::function<void()> m_endSystem;
+    bool m_ended = false;
+    std::unique_ptr<Form1> m_form1;
+    QPointer<cards::Form6> m_form6;
+    std::vector<std::function<void()>> m_redraws;
+};
+
+} // namespace app

@@ -1,0 +1,10 @@
+#include "app/wiring.h"
+
+namespace app {
+
+void wireAll(Nemtaro &n)
+{
+    wireMain(n);
+}
+
+} // namespace app

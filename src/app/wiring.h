@@ -1,0 +1,13 @@
+#pragma once
+
+namespace app {
+
+class Nemtaro;
+
+// Each subsystem connects the controls of the windows to its handlers in a
+// wire_<subsystem>.cpp of its own; wireAll calls them all, once, at start.
+void wireAll(Nemtaro &n);
+
+void wireMain(Nemtaro &n);
+
+} // namespace app
