@@ -5,6 +5,7 @@ namespace app {
 void wireAll(Nemtaro &n)
 {
     wireMain(n);
+    wireKeyboard(n);
 }
 
 } // namespace app

@@ -9,5 +9,6 @@ class Nemtaro;
 void wireAll(Nemtaro &n);
 
 void wireMain(Nemtaro &n);
+void wireKeyboard(Nemtaro &n);
 
 } // namespace app

@@ -1,0 +1,88 @@
+#include "app/nemtaro.h"
+#include "scripteddialogs.h"
+#include "testinstall.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+// The keyboard through the real controls of Form1 on a copy of the demo install.
+class TestForm1Keys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void groupsAndKeys();
+};
+
+namespace {
+
+// The keys name the signs of the group with this code letter.
+void verifyKeysShow(const app::Form1 &form1, QChar letter)
+{
+    for (int k = 0; k < 53; ++k) {
+        const QString code = letter + QStringLiteral("%1").arg(k + 1, 2, 10, QLatin1Char('0'));
+        QCOMPARE(form1.tasto[k]->accessibleName(), code);
+        QVERIFY(!form1.tasto[k]->icon().isNull());
+    }
+}
+
+} // namespace
+
+void TestForm1Keys::groupsAndKeys()
+{
+    TestInstall install(true);
+    QVERIFY(install.isValid());
+    ScriptedDialogs dialogs;
+    app::Nemtaro n(dialogs, [] { QFAIL("the program ended"); });
+    n.Form_Load();
+    app::Form1 &form1 = n.form1();
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    verifyKeysShow(form1, QLatin1Char('a'));
+
+    // a letter typed over the box's letter, then Enter
+    form1.Text1->setFocus();
+    form1.Text1->selectAll();
+    QTest::keyClick(form1.Text1, 'c');
+    QCOMPARE(form1.Text1->text(), QStringLiteral("c"));
+    verifyKeysShow(form1, QLatin1Char('a'));
+    QTest::keyClick(form1.Text1, Qt::Key_Return);
+    QCOMPARE(form1.Text1->text(), QStringLiteral("C"));
+    QCOMPARE(form1.HScroll1->value(), 3);
+    verifyKeysShow(form1, QLatin1Char('c'));
+
+    // dragging the thumb moves only the letter; letting it go loads the group
+    form1.HScroll1->setSliderDown(true);
+    form1.HScroll1->setSliderPosition(12);
+    QCOMPARE(form1.Text1->text(), QStringLiteral("N"));
+    verifyKeysShow(form1, QLatin1Char('c'));
+    form1.HScroll1->setSliderDown(false);
+    QCOMPARE(form1.HScroll1->value(), 12);
+    QCOMPARE(int(n.modulo1.gruppo), 12);
+    verifyKeysShow(form1, QLatin1Char('n'));
+    form1.HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(form1.Text1->text(), QStringLiteral("O"));
+    verifyKeysShow(form1, QLatin1Char('o'));
+
+    QTest::mouseClick(form1.tasto[4], Qt::LeftButton);
+    QCOMPARE(form1.Panel[2]->text(), QStringLiteral("Codice: o05"));
+
+    // the missing sign switches the search menu
+    form1.HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    verifyKeysShow(form1, QLatin1Char('p'));
+    dialogs.answerOk();
+    QTest::mouseClick(form1.tasto[46], Qt::LeftButton);
+    QCOMPARE(dialogs.titles(), QStringList{QStringLiteral("Informazione")});
+    QCOMPARE(form1.Panel[2]->text(), QStringLiteral("Codice: p47"));
+    QVERIFY(form1.action(QStringLiteral("mancante"))->isEnabled());
+    QVERIFY(form1.action(QStringLiteral("mancante"))->isChecked());
+    QVERIFY(!form1.action(QStringLiteral("Uguale"))->isChecked());
+    QCOMPARE(install.read(QStringLiteral("settaggi/conf.cfg")), QByteArray(" 1 \r\n"));
+}
+
+QTEST_MAIN(TestForm1Keys)
+#include "tst_form1keys.moc"
