@@ -1,0 +1,101 @@
+#pragma once
+#include "shared/fixedpaths.h"
+#include "shared/modulo1.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace dictionary {
+
+// One entry of the dictionary, in the order of its four fields.
+struct Voce
+{
+    QString codici, significato, traslitterazione, note;
+};
+
+// The dictionary file parsed whole. Entries are kept as byte ranges into the
+// file's bytes and decoded on demand.
+class Dictionary
+{
+public:
+    // Error numbers, as the error box of the search shows them.
+    static constexpr int fileNotFound = 53;
+    static constexpr int inputPastEnd = 62;
+    static constexpr int accessError = 75;
+
+    // The file's entries, as the field reading takes them four at a time.
+    static std::shared_ptr<const Dictionary> parse(QByteArray bytes);
+    // A file that cannot be read: number is fileNotFound or accessError.
+    static std::shared_ptr<const Dictionary> failed(int number, const QString &error);
+
+    bool opened() const { return m_opened; } // false: missing or unreadable (error() names the file)
+    QString error() const { return m_error; }
+    int errorNumber() const { return m_errorNumber; } // 0 while opened
+
+    qsizetype size() const { return qsizetype(m_codici.size()); } // complete entries, file order
+    QByteArrayView codiciBytes(qsizetype i) const { return view(m_codici[size_t(i)]); }
+    QByteArrayView fieldBytes(qsizetype i, int f) const;
+    Voce voce(qsizetype i) const;
+    QString field(qsizetype i, int f) const; // f = 0..3
+
+    // The file ends inside an entry: the entry-by-entry reading fails after size() entries.
+    bool brokenAtEnd() const { return m_brokenFields >= 0; }
+    int brokenFields() const { return m_brokenFields < 0 ? 0 : m_brokenFields; } // read before the failure (0..3)
+    QString brokenField(int f) const;
+
+    // Bytes held for the file: its bytes and the ranges of its entries.
+    qsizetype memoryUsed() const;
+
+private:
+    friend class DictionaryStore;
+    struct Range
+    {
+        quint32 start = 0;
+        quint32 size = 0;
+    };
+    QByteArrayView view(Range r) const { return QByteArrayView(m_bytes.constData() + r.start, r.size); }
+
+    QByteArray m_bytes;
+    // codici apart from the other three, so a scan of the codes reads little memory
+    std::vector<Range> m_codici;
+    std::vector<std::array<Range, 3>> m_rest;
+    std::array<Range, 3> m_broken{};
+    int m_brokenFields = -1;
+    bool m_opened = false;
+    QString m_error;
+    int m_errorNumber = 0;
+};
+
+// Every reader of the dictionary goes through the store, which reads the
+// file whole and parses it only when it has changed.
+class DictionaryStore
+{
+public:
+    // Parsed entries of the file; reused while its size, modification time and inode are unchanged.
+    std::shared_ptr<const Dictionary> read(const QString &windowsPath = shared::paths::dizio);
+
+private:
+    struct Identity
+    {
+        qint64 device = 0, inode = 0, size = -1, mtimeSec = 0, mtimeNsec = 0;
+        bool operator==(const Identity &) const = default;
+    };
+
+    QString m_host;
+    Identity m_identity;
+    // The file was modified so shortly before it was read that a later write
+    // may keep its time stamp: its bytes are compared at the next read.
+    bool m_racy = false;
+    std::shared_ptr<const Dictionary> m_cached;
+};
+
+// Leaves campoitaliano/campotraslitterazione/camponote as leggivoce does after reading entry i.
+void leggivoce(const Dictionary &d, qsizetype i, shared::Modulo1 &m);
+// Leaves them as the failed leggivoce leaves them at an entry the file cuts short.
+void leggivoceInterrotta(const Dictionary &d, shared::Modulo1 &m);
+
+} // namespace dictionary
