@@ -10,6 +10,7 @@ namespace app {
 
 Nemtaro::Nemtaro(platform::Dialogs &dialogs, std::function<void()> endSystem)
     : dialogs(dialogs)
+    , signLine(modulo1, display, searchMenu, dialogs)
     , keyboard(modulo1, keys, searchMenu, mainTexts, dialogs,
                [this](QString &code, int16_t &pos) {
                    if (inserisci)

@@ -8,6 +8,7 @@
 #include "shared/modulo1.h"
 #include "shared/searchmenu.h"
 #include "signline/display.h"
+#include "signline/signline.h"
 
 #include <QPointer>
 #include <QString>
@@ -41,6 +42,9 @@ public:
     shared::SearchMenu searchMenu;
     shared::MainTexts mainTexts;
     Look look;
+
+    // The sign line's rules: insertion, moves, selection, deletion, clear, undo.
+    signline::SignLine signLine;
 
     // The main window's insertion of a sign (`inserisci`): the sign line's
     // wiring sets it; the keyboard, the cards and the favourites call it.

@@ -6,6 +6,7 @@ void wireAll(Nemtaro &n)
 {
     wireMain(n);
     wireKeyboard(n);
+    wireSignLine(n);
 }
 
 } // namespace app

@@ -10,5 +10,6 @@ void wireAll(Nemtaro &n);
 
 void wireMain(Nemtaro &n);
 void wireKeyboard(Nemtaro &n);
+void wireSignLine(Nemtaro &n);
 
 } // namespace app
