@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+
+namespace dictionary {
+
+// Upper case as the program's texts take it: character by character, so a
+// text keeps its length and stays within the code page of its file.
+QString maiuscolo(QStringView text);
+
+// Whether two texts are equal once both are in upper case.
+bool sameUpper(QStringView a, QStringView b);
+
+} // namespace dictionary
