@@ -1,4 +1,5 @@
 #include "app/nemtaro.h"
+#include "app/picturebox.h"
 #include "scripteddialogs.h"
 #include "testinstall.h"
 
@@ -16,6 +17,7 @@ class TestForm1Keys : public QObject
 
 private slots:
     void groupsAndKeys();
+    void keysIntoUndo();
 };
 
 namespace {
@@ -82,6 +84,33 @@ void TestForm1Keys::groupsAndKeys()
     QVERIFY(form1.action(QStringLiteral("mancante"))->isChecked());
     QVERIFY(!form1.action(QStringLiteral("Uguale"))->isChecked());
     QCOMPARE(install.read(QStringLiteral("settaggi/conf.cfg")), QByteArray(" 1 \r\n"));
+}
+
+void TestForm1Keys::keysIntoUndo()
+{
+    TestInstall install(true);
+    QVERIFY(install.isValid());
+    ScriptedDialogs dialogs;
+    app::Nemtaro n(dialogs, [] { QFAIL("the program ended"); });
+    n.Form_Load();
+    app::Form1 &form1 = n.form1();
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+
+    form1.Text1->setFocus();
+    form1.Text1->selectAll();
+    QTest::keyClicks(form1.Text1, QStringLiteral("g\r"));
+    verifyKeysShow(form1, QLatin1Char('g'));
+    for (int key : {16, 2, 16})
+        QTest::mouseClick(form1.tasto[key], Qt::LeftButton);
+    // the third key's snapshot: the line of two signs, cursore 2, offset 0, position 6
+    QCOMPARE(install.read(QStringLiteral("Undo.dat")), QByteArray("file undo\r\ng17g03\r\n 2 \r\n 0 \r\n 6 \r\n"));
+    QCOMPARE(n.modulo1.lineadisplay, QStringLiteral("g17g03g17"));
+    QCOMPARE(form1.Panel[2]->text(), QStringLiteral("Codice: g17"));
+    QStringList shown;
+    for (int i = 0; i < 4; ++i)
+        shown << form1.Tavrel[i]->accessibleName();
+    QCOMPARE(shown, QStringList({"g17", "g03", "g17", ""}));
 }
 
 QTEST_MAIN(TestForm1Keys)
