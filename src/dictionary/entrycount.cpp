@@ -1,0 +1,28 @@
+#include "dictionary/entrycount.h"
+
+#include "dictionary/dictionarystore.h"
+#include "platform/dialogs.h"
+#include "shared/fixedpaths.h"
+#include "shared/modulo1.h"
+
+namespace dictionary {
+
+void EntryCount::codice_Click()
+{
+    const QString title = QStringLiteral("Visualizza");
+    const auto d = m_store.read(shared::paths::dizioCount);
+    if (!d->opened()) {
+        m_dialogs.message(d->error(), platform::Buttons::Ok, platform::Icon::Critical, 1, title);
+        return;
+    }
+    m_dialogs.message(QStringLiteral("Codice geroglifico: ") + m.codicecorrente
+                          + QStringLiteral("\n\nNumero totale di voci immesse:  ") + QString::number(d->size()),
+                      platform::Buttons::Ok, platform::Icon::Information, 1, title);
+    // a half entry at the end is no entry; the user learns why it is not counted
+    if (d->brokenAtEnd())
+        m_dialogs.message(QStringLiteral("Il file %1 finisce con una voce incompleta, che non è contata.")
+                              .arg(shared::paths::dizioCount),
+                          platform::Buttons::Ok, platform::Icon::Exclamation, 1, title);
+}
+
+} // namespace dictionary

@@ -1,0 +1,13 @@
+#include "dictionary/entryreading.h"
+
+#include "platform/dialogs.h"
+
+namespace dictionary {
+
+void reportBrokenEnd(platform::Dialogs &dialogs, const QString &path)
+{
+    dialogs.message(QStringLiteral("Il file %1 finisce con una voce incompleta, che non è stata letta.").arg(path),
+                    platform::Buttons::Ok, platform::Icon::Exclamation, 1, QStringLiteral("ATTENZIONE"));
+}
+
+} // namespace dictionary

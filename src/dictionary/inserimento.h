@@ -1,0 +1,29 @@
+#pragma once
+#include <QWidget>
+
+class QLineEdit;
+
+namespace dictionary {
+
+class Insertion;
+
+// The window Inserimento "Inserimento nel dizionario.": three boxes and two
+// buttons; what is typed goes to the insertion at once.
+class Inserimento : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Inserimento(Insertion &insertion, QWidget *parent = nullptr);
+
+    // Redraws the boxes from the state.
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Insertion &m_insertion;
+    QLineEdit *m_box[3];
+};
+
+} // namespace dictionary

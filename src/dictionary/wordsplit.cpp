@@ -1,0 +1,136 @@
+#include "dictionary/wordsplit.h"
+
+#include "dictionary/dictionarystore.h"
+#include "dictionary/entryreading.h"
+#include "dictionary/translatedwords.h"
+#include "dictionary/uppercase.h"
+#include "platform/busypointer.h"
+#include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "shared/fixedpaths.h"
+#include "shared/modulo1.h"
+#include "signline/display.h"
+
+#include <optional>
+
+namespace dictionary {
+namespace {
+
+constexpr int signLength = 3;
+
+// The line's bytes, and how many of its first characters the code page holds:
+// no candidate longer than that can stand in the file.
+struct LineBytes
+{
+    QByteArray bytes;
+    qsizetype encodable = 0;
+};
+
+LineBytes lineBytes(const QString &line)
+{
+    LineBytes out;
+    const qsizetype bad = platform::firstUnencodable(line);
+    out.encodable = bad < 0 ? line.size() : bad;
+    out.bytes = platform::toCp1252(QStringView(line).left(out.encodable)).value_or(QByteArray());
+    return out;
+}
+
+} // namespace
+
+WordSplit::WordSplit(shared::Modulo1 &m, signline::Display &display, DictionaryStore &store,
+                     platform::Dialogs &dialogs, TranslatedWords &words)
+    : m(m)
+    , m_display(display)
+    , m_store(store)
+    , m_dialogs(dialogs)
+    , m_words(words)
+{
+}
+
+void WordSplit::traduzione()
+{
+    bool brokenEndTold = false;
+    for (;;) {
+        std::optional<platform::BusyPointer> busy(std::in_place);
+        const qsizetype length = m.lineadisplay.size();
+        if (length == 0) {
+            busy.reset();
+            finish();
+            return;
+        }
+        const auto d = m_store.read(shared::paths::dizio);
+        if (!d->opened()) {
+            busy.reset();
+            m_dialogs.message(d->error(), platform::Buttons::Ok, platform::Icon::Critical, 1,
+                              QStringLiteral("ERRORE"));
+            return;
+        }
+        const CodiciIndex &index = m_index.of(d);
+        const LineBytes line = lineBytes(m.lineadisplay);
+
+        // longest beginning first; a length that is no multiple of three stops above zero
+        const auto lookup = [&](qsizetype n) {
+            return n <= line.encodable && n <= index.longest() ? index.first(QByteArrayView(line.bytes).first(n)) : -1;
+        };
+        qsizetype n = length;
+        qsizetype word = lookup(n);
+        while (word < 0 && n > signLength) {
+            n -= signLength;
+            word = lookup(n);
+        }
+        // each candidate that is no word has read the file to its end
+        const bool readToEnd = word < 0 || n < length;
+        if (readToEnd && d->brokenAtEnd() && !brokenEndTold) {
+            busy.reset();
+            reportBrokenEnd(m_dialogs, shared::paths::dizio);
+            brokenEndTold = true;
+        }
+        if (word < 0) {
+            readThroughEnd(*d, m, [&](qsizetype i) { readUpper(*d, i); });
+            busy.reset();
+            finish();
+            return;
+        }
+        readUpper(*d, word);
+        showWord(m.lineadisplay.left(n));
+        busy.reset();
+        if (m_redraw)
+            m_redraw();
+
+        const auto answer = m_dialogs.message(QStringLiteral("1 - ") + m.campoitaliano + QStringLiteral("\n\n")
+                                                  + m.campotraslitterazione + QStringLiteral("\n\n") + m.camponote,
+                                              platform::Buttons::OkCancel, platform::Icon::Information, 1,
+                                              QStringLiteral("traduzione:"));
+        if (answer != platform::Answer::Ok)
+            return;
+        m_words.add(m.campoitaliano);
+        m.lineadisplay = m.lineadisplay.mid(n);
+    }
+}
+
+void WordSplit::readUpper(const Dictionary &d, qsizetype i)
+{
+    leggivoce(d, i, m);
+    m.campoitaliano = maiuscolo(m.campoitaliano);
+}
+
+void WordSplit::showWord(const QString &codici)
+{
+    m_display.clearAll();
+    m_display.clearBorders();
+    // the display has twelve cells: a longer word shows its first twelve signs
+    for (int k = 0; k < signline::Display::cells && k * signLength < codici.size(); ++k) {
+        const QString code = codici.mid(k * signLength, signLength);
+        m_display.show(k, m.dirgeroglifici, code, k);
+        m_display.setTooltip(k, code);
+    }
+}
+
+void WordSplit::finish()
+{
+    m_display.clearAll();
+    m_display.clearBorders();
+    m.posinserimento = shared::word(m.cursore * 3);
+}
+
+} // namespace dictionary

@@ -1,0 +1,52 @@
+#pragma once
+#include "dictionary/codiciindex.h"
+
+#include <functional>
+
+namespace shared {
+struct Modulo1;
+}
+namespace signline {
+class Display;
+}
+namespace platform {
+class Dialogs;
+}
+
+namespace dictionary {
+
+class Dictionary;
+class DictionaryStore;
+class TranslatedWords;
+
+// Search mode 2: cuts the sign line into dictionary words from the front,
+// longest first, and lists each word the user accepts.
+class WordSplit
+{
+public:
+    WordSplit(shared::Modulo1 &m, signline::Display &display, DictionaryStore &store, platform::Dialogs &dialogs,
+              TranslatedWords &words);
+
+    // Form1 draws the display before each box, so the user sees the word.
+    void setRedraw(std::function<void()> redraw) { m_redraw = std::move(redraw); }
+
+    void traduzione();
+
+private:
+    // Entry i as the split reads every entry: its meaning in upper case.
+    void readUpper(const Dictionary &d, qsizetype i);
+    // Shows the first 12 signs of the word, each with its code as tooltip.
+    void showWord(const QString &codici);
+    // The end of the split: the display emptied, the insertion after cursore.
+    void finish();
+
+    shared::Modulo1 &m;
+    signline::Display &m_display;
+    DictionaryStore &m_store;
+    platform::Dialogs &m_dialogs;
+    TranslatedWords &m_words;
+    std::function<void()> m_redraw;
+    CodiciIndexCache m_index;
+};
+
+} // namespace dictionary
