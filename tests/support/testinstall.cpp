@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 #ifndef NEMTARO_DEMO_TEMPLATE
 #define NEMTARO_DEMO_TEMPLATE ""
@@ -12,17 +13,11 @@ namespace {
 
 bool copyTree(const QString &from, const QString &to)
 {
-    QDir source(from);
-    if (!source.exists() || !QDir().mkpath(to))
-        return false;
-    const auto entries = source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QFileInfo &entry : entries) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        const bool ok = entry.isDir() ? copyTree(entry.filePath(), target) : QFile::copy(entry.filePath(), target);
-        if (!ok)
-            return false;
-    }
-    return true;
+    // plain copies: QFile::copy syncs every file, which makes 742 pictures slow
+    std::error_code error;
+    std::filesystem::copy(from.toStdString(), to.toStdString(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, error);
+    return !error && QDir(from).exists();
 }
 
 } // namespace
