@@ -117,12 +117,7 @@ void Keyboard::tasto_Click(int index)
         }
         // the new mode is not stored in conf.cfg and Label1 keeps its caption
         m_menu.mancanteEnabled = true;
-        m_menu.Uguale = false;
-        m_menu.Cerca = false;
-        m_menu.traduci = false;
-        m_menu.inizia = false;
-        m_menu.finisce = false;
-        m_menu.mancante = true;
+        m_menu.checkOnlyMancante();
         m.modoricerca = shared::geroglificomancante;
         m_dialogs.message(QStringLiteral("Hai selezionato un carattere speciale che attiva la ricerca "
                                          "'Geroglifico mancante'"),

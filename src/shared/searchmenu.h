@@ -26,6 +26,18 @@ struct SearchMenu
         inizia = mode == 4;
         finisce = mode == 5;
     }
+    // Only the item of mode 1 to 5 checked, `mancante` unchecked too.
+    void checkOnlyMode(uint8_t mode)
+    {
+        checkOnly(mode);
+        mancante = false;
+    }
+    // Only `mancante` checked.
+    void checkOnlyMancante()
+    {
+        checkOnly(0);
+        mancante = true;
+    }
 };
 
 // The texts of Form1 that other windows set.

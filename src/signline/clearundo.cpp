@@ -13,12 +13,7 @@ void SignLine::leaveMissingSignMode()
     if (m.modoricerca != shared::geroglificomancante)
         return;
     m.modoricerca = shared::terminepresente;
-    m_menu.Uguale = true;
-    m_menu.Cerca = false;
-    m_menu.traduci = false;
-    m_menu.inizia = false;
-    m_menu.finisce = false;
-    m_menu.mancante = false;
+    m_menu.checkOnlyMode(shared::terminepresente);
     m_menu.mancanteEnabled = false;
 }
 

@@ -2,30 +2,11 @@
 
 #include "keyboard/groups.h"
 
-#include <QBuffer>
-#include <QImage>
 
 const QString installText = QStringLiteral("INSTALLARE NUOVAMENTE IL PROGRAMMA     \r\rMancano directory o file di configurazione.");
 const QString installTitle = QStringLiteral("ATTENZIONE INSTALLAZIONE ERRATA       ");
 
-QByteArray pictureBytes()
-{
-    static const QByteArray bytes = [] {
-        QImage image(40, 40, QImage::Format_RGB32);
-        image.fill(Qt::darkRed);
-        QByteArray out;
-        QBuffer buffer(&out);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return out;
-    }();
-    return bytes;
-}
 
-void writeSign(const TestInstall &install, const QString &folder, const QString &code)
-{
-    install.write(folder + QLatin1Char('/') + code + QStringLiteral(".gif"), pictureBytes());
-}
 
 AppFixture::AppFixture(bool demo)
     : install(demo)
@@ -42,5 +23,5 @@ AppFixture::AppFixture(bool demo)
         install.write(QLatin1String(file), bytes);
     for (int group : {1, 3})
         for (int k = 0; k < keyboard::keyCount; ++k)
-            writeSign(install, QStringLiteral("GR"), keyboard::keyCode(group, k));
+            install.writeSign(QStringLiteral("GR"), keyboard::keyCode(group, k));
 }

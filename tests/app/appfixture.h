@@ -20,11 +20,6 @@ struct AppFixture
     shared::Modulo1 &m = nemtaro.modulo1;
 };
 
-// A small picture file; the reader goes by the content, not by the name.
-QByteArray pictureBytes();
-// Writes code.gif into the install's folder `folder` (relative, e.g. "GR").
-void writeSign(const TestInstall &install, const QString &folder, const QString &code);
-
 // The install message's text and title, byte for byte.
 extern const QString installText;
 extern const QString installTitle;

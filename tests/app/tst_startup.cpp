@@ -349,7 +349,7 @@ void TestStartup::secondRunOnAnIncompleteFolder()
     f.nemtaro.keyboard.setHScroll1(3);
     // the folder chooser confirmed a folder that holds a01 to a04 only
     for (const char *code : {"a01", "a02", "a03", "a04"})
-        writeSign(f.install, "Altro", QLatin1String(code));
+        f.install.writeSign("Altro", QLatin1String(code));
     f.install.write("settaggi/conf2.cfg", "C:\\programmi\\Sabrel\\Altro\r\n");
     f.dialogs.answerOk();
     f.nemtaro.Form_Load();

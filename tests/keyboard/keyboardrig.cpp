@@ -6,23 +6,10 @@
 
 #include "keyboard/groups.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 
 namespace {
 
-// PNG bytes under a .gif name: the loader goes by the content.
-QByteArray pictureBytes()
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 } // namespace
 
@@ -40,10 +27,9 @@ KeyboardRig::KeyboardRig(Setup setup)
     , m_realLine(setup == Setup::RealLineOnDemo)
 {
     if (!m_realLine) {
-        const QByteArray bytes = pictureBytes();
         for (int g = keyboard::firstGroup; g <= keyboard::lastGroup; ++g)
             for (int k = 0; k < keyboard::keyCount; ++k)
-                install.write(QStringLiteral("GR/") + keyboard::keyCode(g, k) + QStringLiteral(".gif"), bytes);
+                install.writeSign(QStringLiteral("GR"), keyboard::keyCode(g, k));
     }
     kb.setFacilitatedStep([this](QString &code, int16_t &pos) { record(code, pos, true); });
     // as the start-up leaves them

@@ -3,24 +3,11 @@
 #include "platform/beep.h"
 #include "shared/fixedpaths.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QTest>
 
 namespace {
 
-// PNG bytes under a .gif name: the loader decides by content.
-QByteArray pictureBytes()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 } // namespace
 
@@ -56,8 +43,7 @@ QString LineFixture::codes(int first, int last)
 
 void LineFixture::addPicture(const QString &code)
 {
-    static const QByteArray bytes = pictureBytes();
-    install.write(QStringLiteral("GR/") + code + QStringLiteral(".gif"), bytes);
+    install.writeSign(QStringLiteral("GR"), code);
 }
 
 void LineFixture::removePicture(const QString &code)

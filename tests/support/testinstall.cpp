@@ -1,8 +1,10 @@
 #include "testinstall.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <filesystem>
 
 #ifndef NEMTARO_DEMO_TEMPLATE
@@ -67,4 +69,23 @@ QByteArray TestInstall::read(const QString &relative) const
 bool TestInstall::exists(const QString &relative) const
 {
     return QFileInfo::exists(host(relative));
+}
+
+QByteArray TestInstall::pictureBytes()
+{
+    static const QByteArray bytes = [] {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return out;
+    }();
+    return bytes;
+}
+
+void TestInstall::writeSign(const QString &folder, const QString &code) const
+{
+    write(folder + QLatin1Char('/') + code + QStringLiteral(".gif"), pictureBytes());
 }

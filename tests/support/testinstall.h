@@ -19,6 +19,9 @@ public:
     void write(const QString &relative, const QByteArray &bytes) const;
     QByteArray read(const QString &relative) const;
     bool exists(const QString &relative) const;
+    // A small sign picture <folder>/<code>.gif (PNG bytes: the loader goes by content).
+    void writeSign(const QString &folder, const QString &code) const;
+    static QByteArray pictureBytes();
 
 private:
     QTemporaryDir m_dir;
