@@ -3,9 +3,6 @@
 #include "shared/fixedpaths.h"
 #include "shared/textforms.h"
 
-#include <QBuffer>
-#include <QImage>
-
 QList<Entry> entries(const QStringList &rows)
 {
     QList<Entry> out;
@@ -46,14 +43,8 @@ WordsRig::WordsRig()
 
 void WordsRig::pictures(const QStringList &codes) const
 {
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
     for (const QString &code : codes)
-        install.write(QStringLiteral("GR/") + code + QStringLiteral(".gif"), png);
+        install.writeSign(QStringLiteral("GR"), code);
 }
 
 QStringList WordsRig::cellCodes() const
