@@ -2,8 +2,7 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 #include <memory>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace dictionary {
 
@@ -23,8 +22,10 @@ public:
     qsizetype longest() const { return m_longest; }
 
 private:
-    std::shared_ptr<const Dictionary> m_dictionary; // keeps the bytes the keys point into
-    std::unordered_map<std::string_view, qsizetype> m_first;
+    std::shared_ptr<const Dictionary> m_dictionary; // the entries the slots name
+    // open addressing: per slot the high half of the hash and entry + 1, 0 for an empty slot
+    std::vector<quint64> m_slots;
+    size_t m_mask = 0;
     qsizetype m_longest = 0;
 };
 

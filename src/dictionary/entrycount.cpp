@@ -1,6 +1,7 @@
 #include "dictionary/entrycount.h"
 
 #include "dictionary/dictionarystore.h"
+#include "dictionary/entryreading.h"
 #include "platform/dialogs.h"
 #include "shared/fixedpaths.h"
 #include "shared/modulo1.h"
@@ -12,7 +13,7 @@ void EntryCount::codice_Click()
     const QString title = QStringLiteral("Visualizza");
     const auto d = m_store.read(shared::paths::dizioCount);
     if (!d->opened()) {
-        m_dialogs.message(d->error(), platform::Buttons::Ok, platform::Icon::Critical, 1, title);
+        reportUnreadable(m_dialogs, *d);
         return;
     }
     m_dialogs.message(QStringLiteral("Codice geroglifico: ") + m.codicecorrente

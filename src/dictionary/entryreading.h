@@ -21,6 +21,9 @@ void readThroughEnd(const Dictionary &d, shared::Modulo1 &m, Read read)
         leggivoceInterrotta(d, m);
 }
 
+// A reader that cannot read the file says why, naming it.
+void reportUnreadable(platform::Dialogs &dialogs, const Dictionary &d);
+
 // A reader that reached a half entry at the end of the file says it left it out.
 void reportBrokenEnd(platform::Dialogs &dialogs, const QString &path);
 

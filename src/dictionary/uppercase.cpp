@@ -2,6 +2,8 @@
 
 #include "platform/cp1252.h"
 
+#include <array>
+
 namespace dictionary {
 namespace {
 
@@ -21,6 +23,18 @@ QChar upper(QChar c)
     return u;
 }
 
+// The upper case of each byte of the code page, as a byte of it.
+std::array<unsigned char, 256> makeUpperBytes()
+{
+    std::array<unsigned char, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const QString u(upper(platform::fromCp1252(QByteArrayView(&byte, 1)).at(0)));
+        table[size_t(b)] = static_cast<unsigned char>(platform::toCp1252(u).value_or(QByteArray(1, byte)).at(0));
+    }
+    return table;
+}
+
 } // namespace
 
 QString maiuscolo(QStringView text)
@@ -32,12 +46,13 @@ QString maiuscolo(QStringView text)
     return out;
 }
 
-bool sameUpper(QStringView a, QStringView b)
+bool sameUpper(QByteArrayView a, QByteArrayView b)
 {
+    static const std::array<unsigned char, 256> upperBytes = makeUpperBytes();
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && upper(a[i]) != upper(b[i]))
+        if (upperBytes[static_cast<unsigned char>(a[i])] != upperBytes[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }

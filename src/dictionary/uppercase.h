@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -8,7 +9,7 @@ namespace dictionary {
 // text keeps its length and stays within the code page of its file.
 QString maiuscolo(QStringView text);
 
-// Whether two texts are equal once both are in upper case.
-bool sameUpper(QStringView a, QStringView b);
+// Whether two texts in Windows-1252 bytes are equal once both are in upper case.
+bool sameUpper(QByteArrayView a, QByteArrayView b);
 
 } // namespace dictionary

@@ -2,11 +2,12 @@
 
 #include "platform/cp1252.h"
 
+#include <QByteArray>
 #include <QChar>
-#include <QList>
+#include <QString>
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <cstring>
 
 namespace dictionary {
 namespace {
@@ -18,7 +19,9 @@ constexpr unsigned char firstLetter = 0xC0;
 
 struct Weights
 {
-    std::array<QByteArray, 256> primary;  // letters stripped of accents, ligatures spelt out
+    // letters stripped of accents, ligatures spelt out: one or two weights a byte
+    std::array<std::array<unsigned char, 2>, 256> primary{};
+    std::array<unsigned char, 256> primaryLength{};
     std::array<unsigned char, 256> secondary{}; // the lower-case byte: an accent sorts after its letter
 };
 
@@ -30,6 +33,19 @@ QChar baseLetter(QChar c)
     return c.toLower();
 }
 
+QString spelt(QChar lower, QChar c)
+{
+    switch (lower.unicode()) {
+    case 0x00E6: return QStringLiteral("ae"); // æ
+    case 0x0153: return QStringLiteral("oe"); // œ
+    case 0x00DF: return QStringLiteral("ss"); // ß
+    case 0x00F8: return QStringLiteral("o");  // ø
+    case 0x00F0: return QStringLiteral("d");  // ð
+    case 0x00FE: return QStringLiteral("th"); // þ
+    default: return QString(baseLetter(c));
+    }
+}
+
 Weights makeWeights()
 {
     Weights w;
@@ -39,20 +55,10 @@ Weights makeWeights()
         const QChar c = platform::fromCp1252(QByteArrayView(&byte, 1)).at(0);
         const QChar lower = c.toLower();
         const auto lowerBytes = platform::toCp1252(QStringView(&lower, 1));
-        w.secondary[b] = lowerBytes ? static_cast<unsigned char>(lowerBytes->at(0)) : static_cast<unsigned char>(b);
+        w.secondary[size_t(b)] = static_cast<unsigned char>(lowerBytes ? lowerBytes->at(0) : byte);
 
-        QString spelt;
-        switch (lower.unicode()) {
-        case 0x00E6: spelt = QStringLiteral("ae"); break; // æ
-        case 0x0153: spelt = QStringLiteral("oe"); break; // œ
-        case 0x00DF: spelt = QStringLiteral("ss"); break; // ß
-        case 0x00F8: spelt = QStringLiteral("o"); break;  // ø
-        case 0x00F0: spelt = QStringLiteral("d"); break;  // ð
-        case 0x00FE: spelt = QStringLiteral("th"); break; // þ
-        default: spelt = QString(baseLetter(c));
-        }
         QByteArray primary;
-        for (QChar s : spelt) {
+        for (QChar s : spelt(lower, c)) {
             if (s >= QLatin1Char('a') && s <= QLatin1Char('z'))
                 primary.append(char(firstLetter + (s.unicode() - 'a')));
             else if (s >= QLatin1Char('0') && s <= QLatin1Char('9'))
@@ -60,7 +66,9 @@ Weights makeWeights()
         }
         if (primary.isEmpty())
             primary.append(char(nextSign++));
-        w.primary[b] = primary;
+        w.primaryLength[size_t(b)] = static_cast<unsigned char>(primary.size());
+        for (qsizetype k = 0; k < primary.size(); ++k)
+            w.primary[size_t(b)][size_t(k)] = static_cast<unsigned char>(primary[k]);
     }
     return w;
 }
@@ -71,44 +79,70 @@ const Weights &weights()
     return w;
 }
 
+// A key's first 24 bytes, padded with zeros, so most comparisons never
+// reach the buffer: a key no longer than that is whole here.
+struct Item
+{
+    quint64 w[3];
+    quint32 length;
+    quint32 index;
+};
+
+constexpr size_t inItem = 24;
+
 } // namespace
 
-QByteArray sortKey(QStringView text)
+std::vector<qsizetype> sortedOrder(const std::vector<QByteArrayView> &texts)
 {
     const Weights &w = weights();
-    QByteArray bytes;
-    if (auto encoded = platform::toCp1252(text)) {
-        bytes = std::move(*encoded);
-    } else {
-        // a text the code page cannot hold sorts by what it can
-        for (QChar c : text)
-            if (auto one = platform::toCp1252(QStringView(&c, 1)))
-                bytes.append(*one);
+    const size_t n = texts.size();
+    // every key in one buffer: primary weights, 0, secondary weights
+    size_t total = 0;
+    for (QByteArrayView t : texts)
+        total += 3 * size_t(t.size()) + 1;
+    std::vector<unsigned char> keys(total);
+    std::vector<size_t> starts(n + 1);
+    std::vector<Item> items(n);
+    size_t at = 0;
+    for (size_t i = 0; i < n; ++i) {
+        starts[i] = at;
+        for (char c : texts[i]) {
+            const auto b = static_cast<unsigned char>(c);
+            keys[at++] = w.primary[b][0];
+            if (w.primaryLength[b] > 1)
+                keys[at++] = w.primary[b][1];
+        }
+        keys[at++] = 0;
+        for (char c : texts[i])
+            keys[at++] = w.secondary[static_cast<unsigned char>(c)];
+        const size_t length = at - starts[i];
+        Item item{{0, 0, 0}, quint32(length), quint32(i)};
+        for (size_t k = 0; k < inItem; ++k)
+            item.w[k / 8] = (item.w[k / 8] << 8) | (k < length ? keys[starts[i] + k] : 0);
+        items[i] = item;
     }
-    QByteArray key;
-    key.reserve(bytes.size() * 2 + 1);
-    for (char b : std::as_const(bytes))
-        key.append(w.primary[static_cast<unsigned char>(b)]);
-    key.append('\0');
-    for (char b : std::as_const(bytes))
-        key.append(char(w.secondary[static_cast<unsigned char>(b)]));
-    return key;
-}
+    starts[n] = at;
 
-void sortWords(QStringList &words)
-{
-    QList<QByteArray> keys;
-    keys.reserve(words.size());
-    for (const QString &word : std::as_const(words))
-        keys.append(sortKey(word));
-    QList<qsizetype> order(words.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
-    QStringList sorted;
-    sorted.reserve(words.size());
-    for (qsizetype i : std::as_const(order))
-        sorted.append(words[i]);
-    words = std::move(sorted);
+    const unsigned char *data = keys.data();
+    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
+        for (int k = 0; k < 3; ++k)
+            if (a.w[k] != b.w[k])
+                return a.w[k] < b.w[k];
+        if (a.length > inItem && b.length > inItem) {
+            const int c = std::memcmp(data + starts[a.index] + inItem, data + starts[b.index] + inItem,
+                                      std::min(a.length, b.length) - inItem);
+            if (c != 0)
+                return c < 0;
+        }
+        // equal so far: the shorter key is a beginning of the longer one
+        if (a.length != b.length)
+            return a.length < b.length;
+        return a.index < b.index;
+    });
+    std::vector<qsizetype> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = items[i].index;
+    return order;
 }
 
 } // namespace dictionary

@@ -61,8 +61,7 @@ void WordSplit::traduzione()
         const auto d = m_store.read(shared::paths::dizio);
         if (!d->opened()) {
             busy.reset();
-            m_dialogs.message(d->error(), platform::Buttons::Ok, platform::Icon::Critical, 1,
-                              QStringLiteral("ERRORE"));
+            reportUnreadable(m_dialogs, *d);
             return;
         }
         const CodiciIndex &index = m_index.of(d);

@@ -1,0 +1,40 @@
+#pragma once
+#include <QPointer>
+
+namespace dictionary {
+
+class Form4;
+class Inserimento;
+class Insertion;
+class ItalianSearch;
+class Italiano;
+class TranslatedWords;
+
+// The dictionary's three windows, each made when its state first shows it and
+// destroyed when its state closes it; they redraw whenever their state changes.
+class DictionaryWindows
+{
+public:
+    DictionaryWindows(TranslatedWords &words, ItalianSearch &search, Insertion &insertion);
+    ~DictionaryWindows();
+    DictionaryWindows(const DictionaryWindows &) = delete;
+    DictionaryWindows &operator=(const DictionaryWindows &) = delete;
+
+    Form4 *form4() const { return m_form4; }
+    Italiano *italiano() const { return m_italiano; }
+    Inserimento *inserimento() const { return m_inserimento; }
+
+private:
+    void syncForm4();
+    void syncItaliano();
+    void syncInserimento();
+
+    TranslatedWords &m_words;
+    ItalianSearch &m_search;
+    Insertion &m_insertion;
+    QPointer<Form4> m_form4;
+    QPointer<Italiano> m_italiano;
+    QPointer<Inserimento> m_inserimento;
+};
+
+} // namespace dictionary

@@ -1,0 +1,184 @@
+#include "dictionary/italiansearch.h"
+
+#include "dictionary/dictionarystore.h"
+#include "dictionary/entryreading.h"
+#include "dictionary/entrysigns.h"
+#include "dictionary/searchboxes.h"
+#include "dictionary/uppercase.h"
+#include "dictionary/wordorder.h"
+#include "platform/busypointer.h"
+#include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "shared/fixedpaths.h"
+#include "shared/modulo1.h"
+#include "signline/display.h"
+
+namespace dictionary {
+
+ItalianSearch::ItalianSearch(shared::Modulo1 &m, signline::Display &display, DictionaryStore &store,
+                             platform::Dialogs &dialogs)
+    : m(m)
+    , m_display(display)
+    , m_store(store)
+    , m_dialogs(dialogs)
+{
+}
+
+void ItalianSearch::changed()
+{
+    if (m_changed)
+        m_changed();
+}
+
+void ItalianSearch::redraw()
+{
+    if (m_redraw)
+        m_redraw();
+}
+
+std::shared_ptr<const Dictionary> ItalianSearch::dictionary()
+{
+    auto d = m_store.read(shared::paths::dizio);
+    if (d->opened())
+        return d;
+    reportUnreadable(m_dialogs, *d);
+    return nullptr;
+}
+
+QString ItalianSearch::combo1Item(qsizetype i) const
+{
+    return platform::fromCp1252(m_combo1[size_t(i)]);
+}
+
+void ItalianSearch::start()
+{
+    m_combo1.clear();
+    m_listSource.reset();
+    m_text.clear();
+    ++m_revision;
+    m_open = true;
+    changed();
+    it();
+}
+
+void ItalianSearch::it()
+{
+    std::shared_ptr<const Dictionary> d;
+    {
+        platform::BusyPointer busy;
+        d = m_store.read(shared::paths::dizio);
+        if (d->opened()) {
+            // the meanings in file order, a run of one meaning in any letter case once
+            std::vector<QByteArrayView> added;
+            for (qsizetype i = 0; i < d->size(); ++i) {
+                const QByteArrayView meaning = d->fieldBytes(i, 1);
+                if (added.empty() || !sameUpper(meaning, added.back()))
+                    added.push_back(meaning);
+            }
+            m_combo1.clear();
+            m_combo1.reserve(added.size());
+            for (qsizetype k : sortedOrder(added))
+                m_combo1.push_back(added[size_t(k)]);
+            m_listSource = d;
+            ++m_revision;
+            readThroughEnd(*d, m, [&](qsizetype i) { leggivoce(*d, i, m); });
+        }
+    }
+    changed();
+    if (!d->opened())
+        reportUnreadable(m_dialogs, *d);
+    else if (d->brokenAtEnd())
+        reportBrokenEnd(m_dialogs, shared::paths::dizio);
+}
+
+void ItalianSearch::showHit(const QString &codici)
+{
+    showEntrySigns(m_display, m.dirgeroglifici, codici);
+    redraw();
+}
+
+bool ItalianSearch::continua()
+{
+    return m_dialogs.message(QStringLiteral("Continua la ricerca"), platform::Buttons::OkCancel,
+                             platform::Icon::Exclamation, 1, QStringLiteral("Ricerca italiano-geroglifico"))
+        == platform::Answer::Ok;
+}
+
+void ItalianSearch::Command1_Click()
+{
+    const auto d = dictionary();
+    if (!d)
+        return;
+    const QString word = m_text;
+    for (qsizetype i = 0; i < d->size(); ++i) {
+        if (d->field(i, 1) != word)
+            continue;
+        leggivoce(*d, i, m);
+        m.codicecorrente = d->field(i, 0);
+        showHit(m.codicecorrente);
+        traduzioneBox(m_dialogs, m);
+        if (!continua())
+            return;
+    }
+    readThroughEnd(*d, m, [&](qsizetype i) { leggivoce(*d, i, m); });
+    if (d->brokenAtEnd())
+        reportBrokenEnd(m_dialogs, shared::paths::dizio);
+}
+
+void ItalianSearch::combo1_DblClick()
+{
+    Command1_Click();
+}
+
+void ItalianSearch::Command2_Click()
+{
+    m_open = false;
+    changed();
+}
+
+void ItalianSearch::unload()
+{
+    if (m_open)
+        Command2_Click();
+}
+
+void ItalianSearch::Command3_Click()
+{
+    const auto answer = m_dialogs.input(QStringLiteral("Ricerca la parola"), QStringLiteral("CERCA"));
+    // Cancel asks for nothing
+    if (!answer)
+        return;
+    const QString word = maiuscolo(*answer);
+    const auto d = dictionary();
+    if (!d)
+        return;
+    for (qsizetype i = 0; i < d->size(); ++i) {
+        const QString meaning = maiuscolo(d->field(i, 1));
+        // an empty word is in every meaning but an empty one
+        if (meaning.isEmpty() || !meaning.contains(word))
+            continue;
+        readUpper(*d, i);
+        showHit(m.codicecorrente);
+        traduzioneBox(m_dialogs, m);
+        if (!continua())
+            return;
+    }
+    readThroughEnd(*d, m, [&](qsizetype i) { readUpper(*d, i); });
+    if (d->brokenAtEnd())
+        reportBrokenEnd(m_dialogs, shared::paths::dizio);
+    m_dialogs.message(QStringLiteral("Fine ricerca !"), platform::Buttons::Ok, platform::Icon::Exclamation, 1,
+                      QStringLiteral("SISTEMA:"));
+    m_display.clearAll();
+    redraw();
+}
+
+void ItalianSearch::readUpper(const Dictionary &d, qsizetype i)
+{
+    leggivoce(d, i, m);
+    m.codicecorrente = maiuscolo(d.field(i, 0));
+    m.campoitaliano = maiuscolo(m.campoitaliano);
+    m.campotraslitterazione = maiuscolo(m.campotraslitterazione);
+    m.camponote = maiuscolo(m.camponote);
+}
+
+} // namespace dictionary

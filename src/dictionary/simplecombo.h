@@ -1,0 +1,38 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+class QListView;
+
+namespace dictionary {
+
+class ItemsModel;
+
+// A simple combo box: an edit field with its list always open below it.
+// Picking an item puts it into the edit field; a double-click picks and says so.
+class SimpleCombo : public QWidget
+{
+    Q_OBJECT
+public:
+    using Item = std::function<QString(qsizetype)>;
+
+    explicit SimpleCombo(QWidget *parent = nullptr);
+
+    QLineEdit *edit() const { return m_edit; }
+    QListView *list() const { return m_list; }
+    // The list's items, fetched only as they are drawn.
+    void setItems(qsizetype count, Item item);
+
+signals:
+    // The user typed or picked a text.
+    void textChosen(const QString &text);
+    void itemDoubleClicked();
+
+private:
+    QLineEdit *m_edit;
+    QListView *m_list;
+    ItemsModel *m_model;
+};
+
+} // namespace dictionary

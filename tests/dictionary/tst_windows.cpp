@@ -1,0 +1,176 @@
+#include "dictionary/dictionarywindows.h"
+#include "dictionary/form4.h"
+#include "dictionary/inserimento.h"
+#include "dictionary/insertion.h"
+#include "dictionary/italiano.h"
+#include "dictionary/italiansearch.h"
+#include "dictionary/translatedwords.h"
+#include "wordsrig.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct WindowsRig : WordsRig
+{
+    WindowsRig()
+        : words(dialogs)
+        , search(m, display, store, dialogs)
+        , insertion(m, store, dialogs)
+        , windows(words, search, insertion)
+    {
+    }
+    dictionary::TranslatedWords words;
+    dictionary::ItalianSearch search;
+    dictionary::Insertion insertion;
+    dictionary::DictionaryWindows windows;
+};
+
+template <typename T>
+T *child(QWidget *window, const char *name)
+{
+    T *widget = window->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no %s", name);
+    return widget;
+}
+
+void deleteClosed()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void form4();
+    void italiano();
+    void inserimento();
+};
+
+void TestWindows::form4()
+{
+    WindowsRig rig;
+    rig.words.add(QStringLiteral("SOLE"));
+    // the split loads the list but shows no window
+    QVERIFY(!rig.windows.form4());
+    rig.words.tradotte_Click();
+    QPointer<dictionary::Form4> form = rig.windows.form4();
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(form->objectName(), QStringLiteral("Form4"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Parole tradotte:"));
+    auto *list = child<QListWidget>(form, "List1");
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("SOLE"));
+
+    // OK hides; a word added meanwhile is there at the next showing
+    QTest::mouseClick(child<QPushButton>(form, "Command1"), Qt::LeftButton);
+    QVERIFY(form && !form->isVisible());
+    rig.words.add(QStringLiteral("LUNA"));
+    rig.words.tradotte_Click();
+    QVERIFY(form->isVisible());
+    QCOMPARE(list->count(), 2);
+
+    QTest::mouseClick(child<QPushButton>(form, "Command2"), Qt::LeftButton);
+    QCOMPARE(list->count(), 0);
+    QVERIFY(form->isVisible());
+    QCOMPARE(child<QPushButton>(form, "Command2")->text(), QStringLiteral("Cancella tutto"));
+
+    // closing the window destroys it with its list
+    rig.words.add(QStringLiteral("ACQUA"));
+    form->close();
+    deleteClosed();
+    QVERIFY(!form);
+    QVERIFY(!rig.words.loaded());
+    QVERIFY(rig.words.List1().isEmpty());
+}
+
+void TestWindows::italiano()
+{
+    WindowsRig rig;
+    rig.writeDizio(entries({"a01|sole|ra|n", "a02|Acqua|mu|"}));
+    rig.search.start();
+    QPointer<dictionary::Italiano> window = rig.windows.italiano();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->objectName(), QStringLiteral("italiano"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ricerca italiano geroglifico"));
+    QCOMPARE(child<QLabel>(window, "Label1")->text(), QStringLiteral("Seleziona o scrivi la parola da ricercare"));
+    auto *combo = child<QWidget>(window, "combo1");
+    auto *list = combo->findChild<QListView *>();
+    auto *edit = combo->findChild<QLineEdit *>();
+    QCOMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Acqua"));
+
+    // a click picks a word; a double-click searches for it at once
+    const QPoint at = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(edit->text(), QStringLiteral("sole"));
+    QVERIFY(rig.dialogs.boxes().isEmpty());
+    rig.dialogs.answerOk(2);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(edit->text(), QStringLiteral("sole"));
+    QCOMPARE(rig.dialogs.texts().first(), QStringLiteral("1) -  sole\n\n2) -  ra\n\nNote: n"));
+    QCOMPARE(rig.cellCodes(), twelve({"a01"}));
+
+    // a typed word, then CERCA
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QCOMPARE(rig.search.text(), QStringLiteral("solex"));
+    rig.dialogs.clear();
+    QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
+    QVERIFY(rig.dialogs.boxes().isEmpty());
+
+    QTest::mouseClick(child<QPushButton>(window, "Command2"), Qt::LeftButton);
+    deleteClosed();
+    QVERIFY(!window);
+    QVERIFY(!rig.search.open());
+}
+
+void TestWindows::inserimento()
+{
+    WindowsRig rig;
+    rig.m.lineadisplay = QStringLiteral("a01a02");
+    rig.insertion.Command8_Click();
+    QPointer<dictionary::Inserimento> window = rig.windows.inserimento();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Inserimento nel dizionario."));
+    auto *text1 = child<QLineEdit>(window, "Text1");
+    QCOMPARE(text1->text(), QString());
+    QCOMPARE(child<QLineEdit>(window, "Text2")->text(), QStringLiteral("?"));
+    QCOMPARE(child<QLineEdit>(window, "Text3")->text(), QStringLiteral("?"));
+
+    // a refusal keeps the window and what was typed
+    rig.dialogs.answerOk();
+    QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
+    QCOMPARE(rig.dialogs.texts().size(), 1);
+    QVERIFY(window && window->isVisible());
+
+    QTest::keyClicks(text1, QStringLiteral("casa"));
+    QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
+    deleteClosed();
+    QVERIFY(!window);
+    QCOMPARE(rig.dizio(), QByteArray("\"a01a02\"\r\n\"casa\"\r\n\"?\"\r\n\"?\"\r\n"));
+
+    // closed from its frame: the next opening starts afresh
+    rig.insertion.Command8_Click();
+    window = rig.windows.inserimento();
+    QTest::keyClicks(child<QLineEdit>(window, "Text1"), QStringLiteral("tetto"));
+    window->close();
+    deleteClosed();
+    QVERIFY(!window);
+    QVERIFY(!rig.insertion.open());
+    rig.insertion.Command8_Click();
+    QCOMPARE(child<QLineEdit>(rig.windows.inserimento(), "Text1")->text(), QString());
+}
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
