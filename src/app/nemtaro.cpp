@@ -16,6 +16,7 @@ Nemtaro::Nemtaro(platform::Dialogs &dialogs, std::function<void()> endSystem)
                    if (inserisci)
                        inserisci(code, pos);
                })
+    , dictionaryActions(modulo1, display, dictionaryStore, dialogs)
     , m_endSystem(std::move(endSystem))
     , m_form1(std::make_unique<Form1>())
 {

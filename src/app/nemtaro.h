@@ -2,6 +2,8 @@
 #include "app/form1.h"
 #include "app/look.h"
 #include "cards/form6.h"
+#include "dictionary/dictionaryactions.h"
+#include "dictionary/dictionarystore.h"
 #include "keyboard/keyboard.h"
 #include "keyboard/keys.h"
 #include "platform/dialogs.h"
@@ -51,6 +53,11 @@ public:
     std::function<void(QString &code, int16_t &pos)> inserisci;
 
     keyboard::Keyboard keyboard;
+
+    // Every reader of dizio.txt reads it through this one store.
+    dictionary::DictionaryStore dictionaryStore;
+    // The word split, the Italian search, the insertion and the entry count.
+    dictionary::DictionaryActions dictionaryActions;
 
     Form1 &form1() { return *m_form1; }
     // The sign-cards window, created hidden when it does not exist.

@@ -7,6 +7,7 @@ void wireAll(Nemtaro &n)
     wireMain(n);
     wireKeyboard(n);
     wireSignLine(n);
+    wireDictionary(n);
 }
 
 } // namespace app

@@ -11,5 +11,6 @@ void wireAll(Nemtaro &n);
 void wireMain(Nemtaro &n);
 void wireKeyboard(Nemtaro &n);
 void wireSignLine(Nemtaro &n);
+void wireDictionary(Nemtaro &n);
 
 } // namespace app

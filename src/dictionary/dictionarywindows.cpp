@@ -54,6 +54,21 @@ DictionaryWindows::~DictionaryWindows()
     delete m_inserimento;
 }
 
+Form4 *DictionaryWindows::form4() const
+{
+    return m_form4;
+}
+
+Italiano *DictionaryWindows::italiano() const
+{
+    return m_italiano;
+}
+
+Inserimento *DictionaryWindows::inserimento() const
+{
+    return m_inserimento;
+}
+
 void DictionaryWindows::syncForm4()
 {
     // "OK" only hides the window: its list lives on in the state

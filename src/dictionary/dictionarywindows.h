@@ -20,9 +20,10 @@ public:
     DictionaryWindows(const DictionaryWindows &) = delete;
     DictionaryWindows &operator=(const DictionaryWindows &) = delete;
 
-    Form4 *form4() const { return m_form4; }
-    Italiano *italiano() const { return m_italiano; }
-    Inserimento *inserimento() const { return m_inserimento; }
+    // The open windows, null for one not made.
+    Form4 *form4() const;
+    Italiano *italiano() const;
+    Inserimento *inserimento() const;
 
 private:
     void syncForm4();
