@@ -1,76 +1,17 @@
 #include "dictionary/dictionarystore.h"
 
+#include "dictionary/entryfields.h"
 #include "platform/cp1252.h"
 #include "platform/drives.h"
 
 #include <QDateTime>
 #include <QFile>
 
-#include <cstring>
 #include <limits>
 #include <sys/stat.h>
 
 namespace dictionary {
 namespace {
-
-bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
-
-// The field reading of shared::FieldReader, rule for rule, over raw bytes with
-// memchr for quoted fields: a dictionary is almost only quoted fields.
-class FastFields
-{
-public:
-    FastFields(const char *bytes, qsizetype size) : m_b(bytes), m_size(size) {}
-
-    bool atEnd() const { return m_pos >= m_size; }
-
-    // false when the file is at its end (the read past the end).
-    bool next(qsizetype &start, qsizetype &length)
-    {
-        if (m_pos >= m_size)
-            return false;
-        while (m_pos < m_size && (m_b[m_pos] == ' ' || m_b[m_pos] == '\t'))
-            ++m_pos;
-        if (m_pos < m_size && m_b[m_pos] == '"') {
-            start = m_pos + 1;
-            const void *quote = std::memchr(m_b + start, '"', size_t(m_size - start));
-            const qsizetype end = quote ? static_cast<const char *>(quote) - m_b : m_size;
-            length = end - start;
-            m_pos = end < m_size ? end + 1 : end;
-            while (m_pos < m_size && !isSeparator(m_b[m_pos]))
-                ++m_pos;
-        } else {
-            start = m_pos;
-            while (m_pos < m_size && !isSeparator(m_b[m_pos]))
-                ++m_pos;
-            qsizetype end = m_pos;
-            while (end > start && (m_b[end - 1] == ' ' || m_b[end - 1] == '\t'))
-                --end;
-            length = end - start;
-        }
-        consumeSeparator();
-        return true;
-    }
-
-private:
-    void consumeSeparator()
-    {
-        if (m_pos >= m_size)
-            return;
-        const char c = m_b[m_pos];
-        if (c == ',' || c == '\n') {
-            ++m_pos;
-        } else if (c == '\r') {
-            ++m_pos;
-            if (m_pos < m_size && m_b[m_pos] == '\n')
-                ++m_pos;
-        }
-    }
-
-    const char *m_b;
-    qsizetype m_size;
-    qsizetype m_pos = 0;
-};
 
 QString fileError(int number, const QString &path)
 {
@@ -92,30 +33,32 @@ std::shared_ptr<const Dictionary> Dictionary::parse(QByteArray bytes)
         return d;
     }
     d->m_bytes = std::move(bytes);
-    FastFields fields(d->m_bytes.constData(), d->m_bytes.size());
-    // an entry the program writes takes some 60 bytes; a guess spares most regrowths
-    const size_t guess = size_t(d->m_bytes.size() / 48 + 1);
-    d->m_codici.reserve(guess);
-    d->m_rest.reserve(guess);
+    // the first entries tell how long an entry is, and so how many to expect
+    constexpr size_t sample = 1024;
+    d->m_entries.reserve(sample);
+    entryfields::FastFields fields(d->m_bytes.constData(), d->m_bytes.size());
     while (!fields.atEnd()) {
-        std::array<Range, 4> entry;
-        int read = 0;
-        for (; read < 4; ++read) {
-            qsizetype start = 0, length = 0;
-            if (!fields.next(start, length))
-                break;
-            entry[size_t(read)] = {quint32(start), quint32(length)};
-        }
+        const qsizetype entryStart = fields.position();
+        qsizetype start = 0, length = 0, unused = 0;
+        fields.next(start, length); // not at the end, so there is a field
+        const qsizetype restStart = fields.position();
+        int read = 1;
+        while (read < 4 && fields.next(unused, unused))
+            ++read;
         if (read < 4) {
+            d->m_brokenStart = quint32(entryStart);
             d->m_brokenFields = read;
-            std::copy(entry.begin(), entry.begin() + 3, d->m_broken.begin());
             break;
         }
-        d->m_codici.push_back(entry[0]);
-        d->m_rest.push_back({entry[1], entry[2], entry[3]});
+        d->m_entries.push_back({quint32(start), quint32(length), quint32(restStart)});
+        if (d->m_entries.size() == sample) {
+            const double perEntry = double(fields.position()) / double(sample);
+            const size_t expected = size_t(double(d->m_bytes.size()) / perEntry * 1.05) + sample;
+            d->m_entries.reserve(expected);
+        }
     }
-    d->m_codici.shrink_to_fit();
-    d->m_rest.shrink_to_fit();
+    if (d->m_entries.capacity() > d->m_entries.size() + d->m_entries.size() / 4 + sample)
+        d->m_entries.shrink_to_fit();
     return d;
 }
 
@@ -127,11 +70,21 @@ std::shared_ptr<const Dictionary> Dictionary::failed(int number, const QString &
     return d;
 }
 
+QByteArrayView Dictionary::fieldFrom(quint32 from, int f) const
+{
+    entryfields::FastFields fields(m_bytes.constData(), m_bytes.size(), from);
+    qsizetype start = 0, length = 0;
+    for (int k = 0; k <= f; ++k)
+        if (!fields.next(start, length))
+            return {};
+    return QByteArrayView(m_bytes.constData() + start, length);
+}
+
 QByteArrayView Dictionary::fieldBytes(qsizetype i, int f) const
 {
     if (f == 0)
         return codiciBytes(i);
-    return view(m_rest[size_t(i)][size_t(f - 1)]);
+    return fieldFrom(m_entries[size_t(i)].restStart, f - 1);
 }
 
 QString Dictionary::field(qsizetype i, int f) const
@@ -148,13 +101,12 @@ QString Dictionary::brokenField(int f) const
 {
     if (f < 0 || f >= brokenFields())
         return {};
-    return platform::fromCp1252(view(m_broken[size_t(f)]));
+    return platform::fromCp1252(fieldFrom(m_brokenStart, f));
 }
 
 qsizetype Dictionary::memoryUsed() const
 {
-    return qsizetype(sizeof(Dictionary)) + m_bytes.capacity() + qsizetype(m_codici.capacity() * sizeof(Range))
-        + qsizetype(m_rest.capacity() * sizeof(m_rest[0]));
+    return qsizetype(sizeof(Dictionary)) + m_bytes.capacity() + qsizetype(m_entries.capacity() * sizeof(Entry));
 }
 
 std::shared_ptr<const Dictionary> DictionaryStore::read(const QString &windowsPath)
@@ -177,7 +129,18 @@ std::shared_ptr<const Dictionary> DictionaryStore::read(const QString &windowsPa
         return m_cached;
 
     const qint64 readAt = QDateTime::currentSecsSinceEpoch();
-    QByteArray bytes = file.readAll();
+    // one read of the size the file has, then whatever it gained since
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    if (got == st.st_size)
+        bytes += file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Dictionary::failed(Dictionary::accessError, fileError(Dictionary::accessError, windowsPath));
     // coarse file-system clocks: a write within the same tick as the stamp can keep it

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -36,10 +35,16 @@ public:
     QString error() const { return m_error; }
     int errorNumber() const { return m_errorNumber; } // 0 while opened
 
-    qsizetype size() const { return qsizetype(m_codici.size()); } // complete entries, file order
-    QByteArrayView codiciBytes(qsizetype i) const { return view(m_codici[size_t(i)]); }
+    qsizetype size() const { return qsizetype(m_entries.size()); } // complete entries, file order
+    QByteArrayView codiciBytes(qsizetype i) const
+    {
+        const Entry &e = m_entries[size_t(i)];
+        return QByteArrayView(m_bytes.constData() + e.codiciStart, e.codiciSize);
+    }
     QByteArrayView fieldBytes(qsizetype i, int f) const;
     Voce voce(qsizetype i) const;
+    // The file's bytes, into which the views above point.
+    QByteArrayView bytes() const { return m_bytes; }
     QString field(qsizetype i, int f) const; // f = 0..3
 
     // The file ends inside an entry: the entry-by-entry reading fails after size() entries.
@@ -52,18 +57,20 @@ public:
 
 private:
     friend class DictionaryStore;
-    struct Range
+    // An entry: its codici, and where the reading of its second field begins;
+    // the other three fields are read again from there, on demand.
+    struct Entry
     {
-        quint32 start = 0;
-        quint32 size = 0;
+        quint32 codiciStart = 0;
+        quint32 codiciSize = 0;
+        quint32 restStart = 0;
     };
-    QByteArrayView view(Range r) const { return QByteArrayView(m_bytes.constData() + r.start, r.size); }
+    // Field `f` (counted from 0) of the fields that begin at byte `from`, read again.
+    QByteArrayView fieldFrom(quint32 from, int f) const;
 
     QByteArray m_bytes;
-    // codici apart from the other three, so a scan of the codes reads little memory
-    std::vector<Range> m_codici;
-    std::vector<std::array<Range, 3>> m_rest;
-    std::array<Range, 3> m_broken{};
+    std::vector<Entry> m_entries;
+    quint32 m_brokenStart = 0; // where the entry cut short begins
     int m_brokenFields = -1;
     bool m_opened = false;
     QString m_error;

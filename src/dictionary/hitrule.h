@@ -7,6 +7,8 @@
 
 namespace dictionary {
 
+class Dictionary;
+
 // The test of one scan: whether an entry's codici are a hit for the sign line
 // under the search mode. Codes compare as raw bytes: Windows-1252 gives each
 // byte its own character, so equal bytes are equal texts.
@@ -17,7 +19,8 @@ public:
     // and 6 are the similar scan.
     static std::optional<HitRule> forLine(uint8_t mode, const QString &line);
 
-    bool matches(QByteArrayView codici) const;
+    // The first hit at entry `from` or after it, in file order; d.size() when there is none.
+    qsizetype nextHit(const Dictionary &d, qsizetype from) const;
 
 private:
     enum class Kind { Equal, Contains, Begins, Ends, Missing };

@@ -59,9 +59,7 @@ void Search::scan(const HitRule &rule, bool similar)
     }
     bool found = false;
     qsizetype fieldsOf = -1; // the entry whose fields campo* hold
-    for (qsizetype i = 0; i < d->size(); ++i) {
-        if (!rule.matches(d->codiciBytes(i)))
-            continue;
+    for (qsizetype i = rule.nextHit(*d, 0); i < d->size(); i = rule.nextHit(*d, i + 1)) {
         found = true;
         leggivoce(*d, i, m);
         fieldsOf = i;

@@ -87,6 +87,7 @@ class TestStore : public QObject
 private slots:
     void forms_data();
     void forms();
+    void agreesWithFieldReader_data();
     void agreesWithFieldReader();
     void longLine_data();
     void longLine();
@@ -153,16 +154,42 @@ void TestStore::forms()
     QCOMPARE(got.broken, ref.broken);
 }
 
+void TestStore::agreesWithFieldReader_data()
+{
+    QTest::addColumn<bool>("lines");
+    QTest::newRow("random bytes") << false;
+    QTest::newRow("quoted lines, some spoiled") << true;
+}
+
 void TestStore::agreesWithFieldReader()
 {
     // random files over the bytes the field rules turn on
+    QFETCH(bool, lines);
     static const char alphabet[] = {'"', '"', ',', '\r', '\n', ' ', '\t', 'a', 'b', '\0', '\x80', '\x9c'};
+    static const char text[] = {'a', 'b', '1', ',', ' ', '\r', '\x80'};
     QRandomGenerator random(20240521);
     for (int round = 0; round < 3000; ++round) {
         QByteArray file;
-        const int length = random.bounded(60);
-        for (int i = 0; i < length; ++i)
-            file += alphabet[random.bounded(int(sizeof alphabet))];
+        if (!lines) {
+            const int length = random.bounded(300);
+            for (int i = 0; i < length; ++i)
+                file += alphabet[random.bounded(int(sizeof alphabet))];
+        } else {
+            // mostly what the program writes, long lines too, now and then a line spoiled
+            for (int line = random.bounded(60); line > 0; --line) {
+                QByteArray field;
+                for (int i = random.bounded(random.bounded(10) == 0 ? 200 : 20); i > 0; --i)
+                    field += text[random.bounded(int(sizeof text))];
+                QByteArray out = '"' + field + "\"\r\n";
+                if (random.bounded(12) == 0) {
+                    const int at = random.bounded(int(out.size()));
+                    out[at] = alphabet[random.bounded(int(sizeof alphabet))];
+                }
+                file += out;
+            }
+            if (random.bounded(4) == 0)
+                file.chop(random.bounded(3));
+        }
         const Reading ref = referenceReading(file);
         const Reading got = storeReading(*Dictionary::parse(file));
         if (got.entries != ref.entries || got.broken != ref.broken || got.brokenAtEnd != ref.brokenAtEnd)

@@ -1,0 +1,5 @@
+#pragma once
+#include "benchtable.h"
+
+// Each subsystem adds its rows to the table here; main() calls each, in order.
+void addSearchRows(BenchTable &table);

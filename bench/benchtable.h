@@ -1,0 +1,58 @@
+#pragma once
+#include "acceptalldialogs.h"
+#include "benchdrive.h"
+#include "dictionary/dictionarystore.h"
+#include "shared/modulo1.h"
+#include "signline/display.h"
+
+#include <QString>
+#include <functional>
+#include <limits>
+#include <vector>
+
+// What a row's action works on, made afresh for each timed run: the block
+// (with the default sign folder), the display, the box count and a store that
+// has read nothing yet.
+struct BenchContext
+{
+    BenchDrive &drive;
+    int entries = 0;
+    qint64 fileSize = 0;
+    shared::Modulo1 m;
+    signline::Display display;
+    AcceptAllDialogs dialogs;
+    dictionary::DictionaryStore store;
+};
+
+// A figure an action must reach at one dictionary size.
+struct Target
+{
+    int entries = 0;
+    double maxRatio = std::numeric_limits<double>::infinity(); // to one plain read
+    double maxMs = std::numeric_limits<double>::infinity();
+};
+
+// One user action, timed at each size.
+struct BenchRow
+{
+    QString name;
+    std::function<void(BenchContext &)> run;
+    // Untimed, before each run: the state the action starts from (may be empty).
+    std::function<void(BenchContext &)> prepare;
+    std::vector<Target> targets;
+    // The action changes dizio.txt: the file is put back after each run.
+    bool writesDictionary = false;
+};
+
+// Runs every row at every size and prints one table of milliseconds and
+// ratios to a plain read of the same file, with the store's memory.
+class BenchTable
+{
+public:
+    void add(BenchRow row) { m_rows.push_back(std::move(row)); }
+    // The number of targets missed.
+    int run(const std::vector<int> &sizes);
+
+private:
+    std::vector<BenchRow> m_rows;
+};

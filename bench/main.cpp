@@ -1,0 +1,15 @@
+// nemtaro_bench: times the dictionary's user actions on synthetic dictionaries
+// of 10,000, 100,000 and 1,000,000 entries.
+#include "benchrows.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char **argv)
+{
+    // pictures are decoded as in the program; no window is shown
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    BenchTable table;
+    addSearchRows(table);
+    return table.run({10000, 100000, 1000000}) == 0 ? 0 : 1;
+}

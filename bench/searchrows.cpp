@@ -1,0 +1,48 @@
+// The rows of the dictionary store and of the search of the sign line.
+#include "benchrows.h"
+
+#include "dictionary/attachedpicture.h"
+#include "dictionary/search.h"
+#include "syntheticdictionary.h"
+
+namespace {
+
+// imm1 without a screen: the similar search loads the picture, nothing shows it.
+struct NoWindow : dictionary::AttachedPicture
+{
+    void show() override {}
+    void setPicture(const QImage &) override {}
+};
+
+const std::vector<Target> parseTargets{{100000, 10}, {1000000, Target().maxRatio, 500}};
+const std::vector<Target> searchTargets{{100000, 3, 50}, {1000000, Target().maxRatio, 500}};
+
+BenchRow searchRow(const QString &name, uint8_t mode, const QString &line)
+{
+    return {name,
+            [](BenchContext &c) {
+                NoWindow window;
+                dictionary::Search search(c.m, c.display, c.dialogs, c.store, window);
+                search.Command12_Click();
+            },
+            [mode, line](BenchContext &c) {
+                c.store.read(); // warm
+                c.m.modoricerca = mode;
+                c.m.lineadisplay = line;
+            },
+            searchTargets};
+}
+
+} // namespace
+
+void addSearchRows(BenchTable &table)
+{
+    table.add({QStringLiteral("first read + parse"),
+               [](BenchContext &c) { c.store.read(); }, // the context's store has read nothing yet
+               {}, parseTargets});
+    table.add(searchRow(QStringLiteral("search 1 Termine presente"), 1, synthetic::equalLine));
+    table.add(searchRow(QStringLiteral("search 3 Cerca simile"), 3, synthetic::similarLine));
+    table.add(searchRow(QStringLiteral("search 4 Inizia per"), 4, synthetic::beginsLine));
+    table.add(searchRow(QStringLiteral("search 5 Finisce per"), 5, synthetic::endsLine));
+    table.add(searchRow(QStringLiteral("search 6 Geroglifico mancante"), 6, synthetic::missingSignLine));
+}
