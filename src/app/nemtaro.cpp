@@ -17,6 +17,8 @@ Nemtaro::Nemtaro(platform::Dialogs &dialogs, std::function<void()> endSystem)
                        inserisci(code, pos);
                })
     , dictionaryActions(modulo1, display, dictionaryStore, dialogs)
+    , searchModes(modulo1, searchMenu, dialogs)
+    , search(modulo1, display, dialogs, dictionaryStore, imm1)
     , m_endSystem(std::move(endSystem))
     , m_form1(std::make_unique<Form1>())
 {

@@ -4,6 +4,9 @@
 #include "cards/form6.h"
 #include "dictionary/dictionaryactions.h"
 #include "dictionary/dictionarystore.h"
+#include "dictionary/imm1.h"
+#include "dictionary/search.h"
+#include "dictionary/searchmodes.h"
 #include "keyboard/keyboard.h"
 #include "keyboard/keys.h"
 #include "platform/dialogs.h"
@@ -58,6 +61,10 @@ public:
     dictionary::DictionaryStore dictionaryStore;
     // The word split, the Italian search, the insertion and the entry count.
     dictionary::DictionaryActions dictionaryActions;
+    // The six items of "&Ricerca", the "Ricerca" button and imm1 for attached pictures.
+    dictionary::SearchModes searchModes;
+    dictionary::Imm1Window imm1;
+    dictionary::Search search;
 
     Form1 &form1() { return *m_form1; }
     // The sign-cards window, created hidden when it does not exist.

@@ -8,6 +8,7 @@ void wireAll(Nemtaro &n)
     wireKeyboard(n);
     wireSignLine(n);
     wireDictionary(n);
+    wireSearch(n);
 }
 
 } // namespace app

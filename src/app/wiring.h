@@ -12,5 +12,6 @@ void wireMain(Nemtaro &n);
 void wireKeyboard(Nemtaro &n);
 void wireSignLine(Nemtaro &n);
 void wireDictionary(Nemtaro &n);
+void wireSearch(Nemtaro &n);
 
 } // namespace app

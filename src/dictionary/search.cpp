@@ -64,6 +64,8 @@ void Search::scan(const HitRule &rule, bool similar)
         leggivoce(*d, i, m);
         fieldsOf = i;
         showHit(*d, i);
+        if (redraw)
+            redraw();
         const platform::Answer answer = traduzioneBox(m_dialogs, m);
         if (similar && !showAttachedPicture())
             return;

@@ -29,6 +29,7 @@ private slots:
     void hitRules_data();
     void hitRules();
     void translationBox();
+    void hitDrawnBeforeItsBox();
     void cancelAtFirstHit();
     void okToTheEnd_data();
     void okToTheEnd();
@@ -106,6 +107,21 @@ void TestSearch::translationBox()
     const auto &end = rig.dialogs.boxes().last();
     QCOMPARE(end.buttons, platform::Buttons::Ok);
     QCOMPARE(end.icon, platform::Icon::None);
+}
+
+void TestSearch::hitDrawnBeforeItsBox()
+{
+    SearchRig rig(*m_install);
+    QList<QStringList> drawn;
+    QList<qsizetype> boxesThen;
+    rig.searchButton.redraw = [&] {
+        drawn << rig.cellCodes().mid(0, 3);
+        boxesThen << rig.dialogs.boxes().size();
+    };
+    rig.dialogs.answerOk(5);
+    rig.search(5, "a01");
+    QCOMPARE(drawn, (QList<QStringList>{{"a01", "", ""}, {"a02", "a01", ""}, {"c01", "a01", ""}, {"p47", "a01", ""}}));
+    QCOMPARE(boxesThen, (QList<qsizetype>{0, 1, 2, 3}));
 }
 
 void TestSearch::cancelAtFirstHit()

@@ -1,0 +1,125 @@
+// The search through Form1's own controls, on a copy of the demo install.
+#include "app/nemtaro.h"
+#include "app/picturebox.h"
+#include "dictionary/italiano.h"
+#include "scripteddialogs.h"
+#include "testinstall.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Dialogs that note what Form1's cells show at each box.
+class WatchingDialogs : public ScriptedDialogs
+{
+public:
+    platform::Answer message(const QString &text, platform::Buttons buttons, platform::Icon icon, int defaultButton,
+                             const QString &title, bool systemModal) override
+    {
+        if (watch)
+            seen << watch();
+        return ScriptedDialogs::message(text, buttons, icon, defaultButton, title, systemModal);
+    }
+    std::function<QStringList()> watch;
+    QList<QStringList> seen;
+};
+
+} // namespace
+
+class TestForm1Search : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void menuItems();
+    void similarSearchWithItsPicture();
+    void emptyLineOpensItaliano();
+
+private:
+    QStringList cellNames() const;
+
+    std::unique_ptr<TestInstall> install;
+    std::unique_ptr<WatchingDialogs> dialogs;
+    std::unique_ptr<app::Nemtaro> n;
+};
+
+void TestForm1Search::init()
+{
+    install = std::make_unique<TestInstall>(true);
+    QVERIFY(install->isValid());
+    dialogs = std::make_unique<WatchingDialogs>();
+    n = std::make_unique<app::Nemtaro>(*dialogs, [] {});
+    n->Form_Load();
+    QVERIFY(!n->ended());
+    n->form1().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&n->form1()));
+}
+
+void TestForm1Search::cleanup()
+{
+    n.reset();
+    dialogs.reset();
+    install.reset();
+}
+
+QStringList TestForm1Search::cellNames() const
+{
+    QStringList out;
+    for (app::PictureBox *cell : n->form1().Tavrel)
+        out << cell->accessibleName();
+    return out;
+}
+
+void TestForm1Search::menuItems()
+{
+    app::Form1 &form = n->form1();
+    QCOMPARE(form.Label1->text(), QStringLiteral("TIPO RICERCA: Termine presente"));
+    form.action(QStringLiteral("Cerca"))->trigger();
+    QCOMPARE(form.Label1->text(), QStringLiteral("TIPO RICERCA: Cerca Simile"));
+    QVERIFY(form.action(QStringLiteral("Cerca"))->isChecked());
+    QVERIFY(!form.action(QStringLiteral("Uguale"))->isChecked());
+    QVERIFY(!form.action(QStringLiteral("mancante"))->isEnabled());
+    QCOMPARE(install->read(QStringLiteral("settaggi/conf.cfg")), QByteArray(" 3 \r\n"));
+    QVERIFY(dialogs->boxes().isEmpty());
+}
+
+void TestForm1Search::similarSearchWithItsPicture()
+{
+    n->form1().action(QStringLiteral("Cerca"))->trigger();
+    n->modulo1.lineadisplay = QStringLiteral("l40");
+    dialogs->watch = [this] { return cellNames().mid(0, 4); };
+    dialogs->answer(platform::Answer::Cancel);
+    QTest::mouseClick(n->form1().Command12, Qt::LeftButton);
+
+    QCOMPARE(dialogs->boxes().size(), 1);
+    QCOMPARE(dialogs->boxes().first().title, QStringLiteral("Traduzione"));
+    QVERIFY(dialogs->texts().first().startsWith(QStringLiteral("1) -  VITA\n\n2) -  anx\n\nNote: *")));
+    // the hit stood in Form1's cells while its box was up
+    QCOMPARE(dialogs->seen.first(), (QStringList{"l40", "h11", "o46", ""}));
+    QCOMPARE(cellNames().mid(0, 4), (QStringList{"l40", "h11", "o46", ""}));
+    QCOMPARE(n->modulo1.lineadisplay, QStringLiteral("l40"));
+
+    // the attached picture came up on Cancel and stays
+    dictionary::imm1 *window = n->imm1.window();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Immagine allegata"));
+    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("Picture1"))->pixmap().isNull());
+}
+
+void TestForm1Search::emptyLineOpensItaliano()
+{
+    QTest::mouseClick(n->form1().Command12, Qt::LeftButton);
+    QVERIFY(dialogs->boxes().isEmpty());
+    QVERIFY(n->dictionaryActions.windows.italiano());
+    QVERIFY(n->dictionaryActions.windows.italiano()->isVisible());
+    QVERIFY(n->dictionaryActions.italianSearch.combo1Count() > 0);
+}
+
+QTEST_MAIN(TestForm1Search)
+#include "tst_form1_search.moc"
