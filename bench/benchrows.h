@@ -3,3 +3,4 @@
 
 // Each subsystem adds its rows to the table here; main() calls each, in order.
 void addSearchRows(BenchTable &table);
+void addWordsRows(BenchTable &table);

@@ -11,5 +11,6 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     BenchTable table;
     addSearchRows(table);
+    addWordsRows(table);
     return table.run({10000, 100000, 1000000}) == 0 ? 0 : 1;
 }

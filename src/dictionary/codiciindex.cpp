@@ -1,22 +1,12 @@
 #include "dictionary/codiciindex.h"
 
+#include "dictionary/byteshash.h"
 #include "dictionary/dictionarystore.h"
 
 #include <bit>
 
 namespace dictionary {
 namespace {
-
-// FNV-1a: codici are a few bytes of ASCII.
-quint64 hashOf(QByteArrayView bytes)
-{
-    quint64 h = 1469598103934665603ull;
-    for (char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return h ^ (h >> 29);
-}
 
 constexpr quint64 tagOf(quint64 hash) { return hash & 0xFFFFFFFF00000000ull; }
 constexpr qsizetype entryOf(quint64 slot) { return qsizetype(slot & 0xFFFFFFFFull) - 1; }
@@ -33,7 +23,7 @@ CodiciIndex::CodiciIndex(std::shared_ptr<const Dictionary> dictionary)
     for (size_t i = 0; i < n; ++i) {
         const QByteArrayView codici = d.codiciBytes(qsizetype(i));
         m_longest = std::max(m_longest, codici.size());
-        const quint64 hash = hashOf(codici);
+        const quint64 hash = hashBytes(codici);
         for (size_t s = size_t(hash) & m_mask;; s = (s + 1) & m_mask) {
             if (m_slots[s] == 0) {
                 m_slots[s] = tagOf(hash) | quint64(i + 1);
@@ -48,7 +38,7 @@ CodiciIndex::CodiciIndex(std::shared_ptr<const Dictionary> dictionary)
 
 qsizetype CodiciIndex::first(QByteArrayView codici) const
 {
-    const quint64 hash = hashOf(codici);
+    const quint64 hash = hashBytes(codici);
     for (size_t s = size_t(hash) & m_mask;; s = (s + 1) & m_mask) {
         if (m_slots[s] == 0)
             return -1;

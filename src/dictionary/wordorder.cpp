@@ -1,5 +1,6 @@
 #include "dictionary/wordorder.h"
 
+#include "dictionary/byteshash.h"
 #include "platform/cp1252.h"
 
 #include <QByteArray>
@@ -12,8 +13,8 @@
 namespace dictionary {
 namespace {
 
-// Primary weights: 0 ends the primary part of a key, then blanks and signs in
-// code-page order, then digits, then the letters a to z.
+// Primary weights: blanks and signs in code-page order, then digits, then the
+// letters a to z; 0 pads a key that is shorter than another.
 constexpr unsigned char firstDigit = 0xB0;
 constexpr unsigned char firstLetter = 0xC0;
 
@@ -79,69 +80,170 @@ const Weights &weights()
     return w;
 }
 
-// A key's first 24 bytes, padded with zeros, so most comparisons never
-// reach the buffer: a key no longer than that is whole here.
+// A text's first 24 primary weights, padded with zeros, so most comparisons
+// never reach the buffer: a shorter key is whole here.
 struct Item
 {
     quint64 w[3];
     quint32 length;
-    quint32 index;
+    quint32 text;
 };
 
 constexpr size_t inItem = 24;
+
+// The primary weights of the texts; the secondary weights, needed only
+// between texts of equal primary weights, are taken from the texts when asked for.
+class Keys
+{
+public:
+    explicit Keys(const std::vector<QByteArrayView> &texts)
+        : m_texts(texts)
+        , w(weights())
+    {
+        m_items.resize(texts.size());
+        m_tails.resize(texts.size());
+        // local copies: the compiler need not read them again after each byte written
+        std::array<unsigned char, 256> one, two, length;
+        for (size_t b = 0; b < 256; ++b) {
+            one[b] = w.primary[b][0];
+            two[b] = w.primary[b][1];
+            length[b] = w.primaryLength[b];
+        }
+        std::vector<unsigned char> key;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            key.resize(2 * size_t(texts[i].size()) + inItem);
+            unsigned char *const out = key.data();
+            size_t at = 0;
+            const auto *text = reinterpret_cast<const unsigned char *>(texts[i].data());
+            for (qsizetype k = 0; k < texts[i].size(); ++k) {
+                const unsigned char b = text[k];
+                out[at++] = one[b];
+                if (length[b] > 1)
+                    out[at++] = two[b];
+            }
+            Item item{{0, 0, 0}, quint32(at), quint32(i)};
+            for (size_t k = 0; k < inItem; ++k)
+                item.w[k / 8] = (item.w[k / 8] << 8) | (k < at ? out[k] : 0);
+            m_items[i] = item;
+            // only a longer key keeps the rest of itself
+            m_tails[i] = m_bytes.size();
+            if (at > inItem)
+                m_bytes.insert(m_bytes.end(), out + inItem, out + at);
+        }
+    }
+
+    std::vector<Item> &items() { return m_items; }
+
+    // -1, 0 or 1 as text a sorts before, with or after text b.
+    int compare(const Item &a, const Item &b) const
+    {
+        for (int k = 0; k < 3; ++k)
+            if (a.w[k] != b.w[k])
+                return a.w[k] < b.w[k] ? -1 : 1;
+        if (a.length > inItem && b.length > inItem) {
+            const int c = std::memcmp(m_bytes.data() + m_tails[a.text], m_bytes.data() + m_tails[b.text],
+                                      std::min(a.length, b.length) - inItem);
+            if (c != 0)
+                return c < 0 ? -1 : 1;
+        }
+        // equal so far: the shorter is a beginning of the longer one
+        if (a.length != b.length)
+            return a.length < b.length ? -1 : 1;
+        const QByteArrayView ta = m_texts[a.text];
+        const QByteArrayView tb = m_texts[b.text];
+        for (qsizetype k = 0; k < std::min(ta.size(), tb.size()); ++k) {
+            const unsigned char sa = w.secondary[static_cast<unsigned char>(ta[k])];
+            const unsigned char sb = w.secondary[static_cast<unsigned char>(tb[k])];
+            if (sa != sb)
+                return sa < sb ? -1 : 1;
+        }
+        return ta.size() == tb.size() ? 0 : ta.size() < tb.size() ? -1 : 1;
+    }
+
+private:
+    const std::vector<QByteArrayView> &m_texts;
+    const Weights &w;
+    std::vector<unsigned char> m_bytes; // the weights past the first 24 of each longer key
+    std::vector<size_t> m_tails;
+    std::vector<Item> m_items;
+};
+
+// Each text as the number of its distinct text, numbered in the order they
+// first come: a dictionary repeats its meanings, so only the distinct ones
+// need a key. The table grows with the distinct texts, so that for a few
+// thousand of them it stays in the cache.
+std::vector<quint32> distinctTexts(const std::vector<QByteArrayView> &texts, std::vector<QByteArrayView> &distinct)
+{
+    constexpr quint64 tagBits = 0xFFFFFFFF00000000ull;
+    std::vector<quint32> id(texts.size());
+    std::vector<quint64> hashes; // of each distinct text
+    // per slot the hash's high half and the distinct text's number + 1, 0 for none
+    std::vector<quint64> table(1024, 0);
+    size_t mask = table.size() - 1;
+    const auto place = [&](quint64 hash, quint32 number) {
+        size_t slot = size_t(hash) & mask;
+        while (table[slot] != 0)
+            slot = (slot + 1) & mask;
+        table[slot] = (hash & tagBits) | quint64(number + 1);
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const quint64 hash = hashBytes(texts[i]);
+        bool found = false;
+        for (size_t slot = size_t(hash) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
+            const quint32 other = quint32(table[slot] & ~tagBits) - 1;
+            if ((table[slot] & tagBits) == (hash & tagBits) && distinct[other] == texts[i]) {
+                id[i] = other;
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            continue;
+        id[i] = quint32(distinct.size());
+        distinct.push_back(texts[i]);
+        hashes.push_back(hash);
+        if (2 * distinct.size() > table.size()) {
+            table.assign(2 * table.size(), 0);
+            mask = table.size() - 1;
+            for (size_t d = 0; d < distinct.size(); ++d)
+                place(hashes[d], quint32(d));
+        } else {
+            place(hash, id[i]);
+        }
+    }
+    return id;
+}
 
 } // namespace
 
 std::vector<qsizetype> sortedOrder(const std::vector<QByteArrayView> &texts)
 {
-    const Weights &w = weights();
-    const size_t n = texts.size();
-    // every key in one buffer: primary weights, 0, secondary weights
-    size_t total = 0;
-    for (QByteArrayView t : texts)
-        total += 3 * size_t(t.size()) + 1;
-    std::vector<unsigned char> keys(total);
-    std::vector<size_t> starts(n + 1);
-    std::vector<Item> items(n);
-    size_t at = 0;
-    for (size_t i = 0; i < n; ++i) {
-        starts[i] = at;
-        for (char c : texts[i]) {
-            const auto b = static_cast<unsigned char>(c);
-            keys[at++] = w.primary[b][0];
-            if (w.primaryLength[b] > 1)
-                keys[at++] = w.primary[b][1];
-        }
-        keys[at++] = 0;
-        for (char c : texts[i])
-            keys[at++] = w.secondary[static_cast<unsigned char>(c)];
-        const size_t length = at - starts[i];
-        Item item{{0, 0, 0}, quint32(length), quint32(i)};
-        for (size_t k = 0; k < inItem; ++k)
-            item.w[k / 8] = (item.w[k / 8] << 8) | (k < length ? keys[starts[i] + k] : 0);
-        items[i] = item;
-    }
-    starts[n] = at;
+    std::vector<QByteArrayView> distinct;
+    const std::vector<quint32> id = distinctTexts(texts, distinct);
 
-    const unsigned char *data = keys.data();
-    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
-        for (int k = 0; k < 3; ++k)
-            if (a.w[k] != b.w[k])
-                return a.w[k] < b.w[k];
-        if (a.length > inItem && b.length > inItem) {
-            const int c = std::memcmp(data + starts[a.index] + inItem, data + starts[b.index] + inItem,
-                                      std::min(a.length, b.length) - inItem);
-            if (c != 0)
-                return c < 0;
-        }
-        // equal so far: the shorter key is a beginning of the longer one
-        if (a.length != b.length)
-            return a.length < b.length;
-        return a.index < b.index;
+    Keys keys(distinct);
+    std::vector<Item> &items = keys.items();
+    std::sort(items.begin(), items.end(), [&keys](const Item &a, const Item &b) {
+        const int c = keys.compare(a, b);
+        return c != 0 ? c < 0 : a.text < b.text;
     });
-    std::vector<qsizetype> order(n);
-    for (size_t i = 0; i < n; ++i)
-        order[i] = items[i].index;
+    // texts with equal keys (equal but for letter case) share a rank
+    std::vector<quint32> rank(distinct.size());
+    quint32 r = 0;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (k > 0 && keys.compare(items[k - 1], items[k]) != 0)
+            ++r;
+        rank[items[k].text] = r;
+    }
+    // by rank, and within a rank in the order the texts came: a counting sort
+    std::vector<size_t> first(size_t(r) + 2, 0);
+    for (quint32 t : id)
+        ++first[rank[t] + 1];
+    for (size_t k = 1; k < first.size(); ++k)
+        first[k] += first[k - 1];
+    std::vector<qsizetype> order(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        order[first[rank[id[i]]]++] = qsizetype(i);
     return order;
 }
 

@@ -1,0 +1,87 @@
+// The rows of the word split, the Italian search, the entry count and the insertion.
+#include "benchrows.h"
+
+#include "dictionary/entrycount.h"
+#include "dictionary/insertion.h"
+#include "dictionary/italiansearch.h"
+#include "dictionary/translatedwords.h"
+#include "dictionary/wordsplit.h"
+#include "syntheticdictionary.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+const std::vector<Target> wordsTargets{{100000, Target().maxRatio, 100}, {1000000, Target().maxRatio, 500}};
+
+// The input box of "Ricerca specifica" answered with a word that no meaning holds.
+struct SpecificWord : AcceptAllDialogs
+{
+    std::optional<QString> input(const QString &, const QString &, const QString &) override
+    {
+        ++boxes;
+        return QStringLiteral("piramide");
+    }
+};
+
+// 254 random signs: the split takes one word after another off its front.
+QString longLine()
+{
+    QRandomGenerator random(99);
+    const QStringList codes = synthetic::signCodes();
+    QString line;
+    for (int i = 0; i < 254; ++i)
+        line += codes[random.bounded(int(codes.size()))];
+    return line;
+}
+
+void warm(BenchContext &c)
+{
+    c.store.read();
+}
+
+} // namespace
+
+void addWordsRows(BenchTable &table)
+{
+    table.add({QStringLiteral("word split of 254 signs"),
+               [](BenchContext &c) {
+                   dictionary::TranslatedWords words(c.dialogs);
+                   dictionary::WordSplit split(c.m, c.display, c.store, c.dialogs, words);
+                   split.traduzione();
+               },
+               [](BenchContext &c) {
+                   warm(c);
+                   c.m.lineadisplay = longLine();
+               },
+               wordsTargets});
+    table.add({QStringLiteral("Italian word list"),
+               [](BenchContext &c) {
+                   dictionary::ItalianSearch search(c.m, c.display, c.store, c.dialogs);
+                   search.start();
+               },
+               warm, wordsTargets});
+    table.add({QStringLiteral("Ricerca specifica to the end"),
+               [](BenchContext &c) {
+                   SpecificWord dialogs;
+                   dictionary::ItalianSearch search(c.m, c.display, c.store, dialogs);
+                   search.Command3_Click();
+                   c.dialogs.boxes = dialogs.boxes;
+               },
+               warm, wordsTargets});
+    table.add({QStringLiteral("entry count"),
+               [](BenchContext &c) { dictionary::EntryCount(c.m, c.store, c.dialogs).codice_Click(); },
+               warm, wordsTargets});
+    table.add({QStringLiteral("one insertion"),
+               [](BenchContext &c) {
+                   dictionary::Insertion insertion(c.m, c.store, c.dialogs);
+                   insertion.Command8_Click();
+                   insertion.setText(1, QStringLiteral("nuova voce"));
+                   insertion.Command1_Click();
+               },
+               [](BenchContext &c) {
+                   warm(c);
+                   c.m.lineadisplay = QStringLiteral("p53p52p51p50");
+               },
+               wordsTargets, true});
+}
