@@ -9,7 +9,6 @@
 #include "shared/modulo1.h"
 #include "shared/textforms.h"
 
-#include <QFile>
 
 namespace dictionary {
 namespace {
@@ -18,14 +17,10 @@ const QString errore = QStringLiteral("ERRORE");
 const QString notInserted = QStringLiteral("\n\nLa voce non è stata inserita.");
 
 // An entry appended after a last line without its line end would merge into it.
-bool endsWithLineEnd(const QString &windowsPath)
+bool endsWithLineEnd(const Dictionary &d)
 {
-    const auto host = platform::resolve(windowsPath);
-    QFile file(host.value_or(QString()));
-    if (!host || !file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return true;
-    char last = 0;
-    return !file.seek(file.size() - 1) || !file.getChar(&last) || last == '\n' || last == '\r';
+    const QByteArrayView bytes = d.bytes();
+    return bytes.isEmpty() || bytes.back() == '\n' || bytes.back() == '\r';
 }
 
 } // namespace
@@ -140,14 +135,15 @@ void Insertion::Command1_Click()
     }
 
     const QByteArray line = platform::toCp1252(m.lineadisplay).value();
-    for (qsizetype i = 0; i < d->size(); ++i) {
-        if (d->codiciBytes(i) == QByteArrayView(line)) {
-            m.camponote = d->field(i, 3);
-            m_dialogs.message(QStringLiteral("Questa parola esiste già !"), platform::Buttons::Ok,
-                              platform::Icon::None, 1, errore);
-            close();
-            return;
-        }
+    const qsizetype duplicate = d->findCodici(0, [&line](const char *codici, qsizetype size) {
+        return QByteArrayView(codici, size) == QByteArrayView(line);
+    });
+    if (duplicate < d->size()) {
+        m.camponote = d->field(duplicate, 3);
+        m_dialogs.message(QStringLiteral("Questa parola esiste già !"), platform::Buttons::Ok, platform::Icon::None,
+                          1, errore);
+        close();
+        return;
     }
     if (d->size() > 0)
         m.camponote = d->field(d->size() - 1, 3);
@@ -161,7 +157,7 @@ void Insertion::Command1_Click()
                           platform::Buttons::Ok, platform::Icon::Critical, 1, errore);
         return;
     }
-    if (append(!endsWithLineEnd(shared::paths::dizio)))
+    if (append(!endsWithLineEnd(*d)))
         close();
 }
 

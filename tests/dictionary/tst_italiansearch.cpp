@@ -78,6 +78,7 @@ void TestItalianSearch::wordList_data()
     QTest::newRow("accents after their letter, before the next")
         << QStringList{"perché", "pera", "perche", "pesce", "città", "cittadino", "citta"}
         << QStringList{"citta", "città", "cittadino", "pera", "perche", "perché", "pesce"};
+    QTest::newRow("a run in accented capitals") << QStringList{"Città", "CITTÀ", "città"} << QStringList{"Città"};
     QTest::newRow("equal but for case keep file order")
         << QStringList{"Sole", "luna", "sole"} << QStringList{"luna", "Sole", "sole"};
     QTest::newRow("long meanings that differ late")
@@ -235,6 +236,9 @@ void TestItalianSearch::specifica_data()
     QTest::newRow("an empty word offers every meaning but an empty one")
         << QStringList{"a01|uno", "a02|", "a03|tre"} << false << "" << "OOOOO"
         << QStringList{translation("UNO"), continua, translation("TRE"), continua, fine} << "A03" << twelve({}) << "TRE";
+    QTest::newRow("accented letters in upper case; no capital outside the code page")
+        << QStringList{"a01|perché più|µ-ß|è"} << false << "PIÙ" << "OOO"
+        << QStringList{translation("PERCHÉ PIÙ", "µ-ß", "È"), continua, fine} << "A01" << twelve({}) << "PERCHÉ PIÙ";
     QTest::newRow("no hit still ends with its message")
         << houses << false << "zzz" << "O" << QStringList{fine} << "A04" << twelve({}) << "TETTO";
     QTest::newRow("Cancel in the input box does nothing")
