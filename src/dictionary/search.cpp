@@ -2,13 +2,13 @@
 
 #include "dictionary/attachedpicture.h"
 #include "dictionary/dictionarystore.h"
+#include "dictionary/entrysigns.h"
 #include "dictionary/hitrule.h"
 #include "dictionary/searchboxes.h"
 #include "dictionary/uppercase.h"
 #include "platform/drives.h"
 #include "platform/picture.h"
 #include "shared/modulo1.h"
-#include "signline/display.h"
 
 namespace dictionary {
 namespace {
@@ -88,12 +88,7 @@ void Search::scan(const HitRule &rule, bool similar)
 
 void Search::showHit(const Dictionary &d, qsizetype i)
 {
-    m_display.clearAll();
-    // a hit of more than 12 signs shows its first twelve; a sign whose
-    // picture cannot be loaded leaves its cell empty
-    const QString codici = d.field(i, 0);
-    for (int k = 0; k < signline::Display::cells && 3 * k < codici.size(); ++k)
-        m_display.show(k, m.dirgeroglifici, codici.mid(3 * k, 3));
+    showEntrySigns(m_display, m.dirgeroglifici, d.field(i, 0));
     m.campoitaliano = maiuscolo(m.campoitaliano);
 }
 
