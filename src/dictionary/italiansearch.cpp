@@ -13,6 +13,8 @@
 #include "shared/modulo1.h"
 #include "signline/display.h"
 
+#include <optional>
+
 namespace dictionary {
 
 ItalianSearch::ItalianSearch(shared::Modulo1 &m, signline::Display &display, DictionaryStore &store,
@@ -109,9 +111,10 @@ void ItalianSearch::Command1_Click()
     const auto d = dictionary();
     if (!d)
         return;
-    const QString word = m_text;
+    // compared as the file holds it; a word the file cannot hold is in no entry
+    const std::optional<QByteArray> word = platform::toCp1252(m_text);
     for (qsizetype i = 0; i < d->size(); ++i) {
-        if (d->field(i, 1) != word)
+        if (!word || d->fieldBytes(i, 1) != QByteArrayView(*word))
             continue;
         leggivoce(*d, i, m);
         m.codicecorrente = d->field(i, 0);

@@ -140,6 +140,8 @@ void TestItalianSearch::cerca_data()
         << twelve({"a01"}) << "casa" << "n1";
     QTest::newRow("another letter case finds nothing and says nothing")
         << houses << "CASA" << "" << QStringList{} << "a20" << twelve({"a20"}) << "fine" << "n6";
+    QTest::newRow("a word the file cannot hold is in no entry")
+        << houses << "casa\u0101" << "" << QStringList{} << "a20" << twelve({"a20"}) << "fine" << "n6";
     QTest::newRow("the meaning as written")
         << QStringList{"a01|Casa Grande|x|y"} << "Casa Grande" << "OO" << QStringList{translation("Casa Grande", "x", "y"), continua}
         << "a01" << twelve({"a01"}) << "Casa Grande" << "y";
