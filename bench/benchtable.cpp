@@ -1,9 +1,9 @@
 #include "benchtable.h"
 
+#include "platform/textfile.h"
 #include "shared/fixedpaths.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLocale>
 #include <QTextStream>
 #include <algorithm>
@@ -35,16 +35,16 @@ double medianMs(int repeats, F &&once)
     return ms[ms.size() / 2];
 }
 
-double plainReadMs(const QString &host, int repeats)
+// One plain read of dizio.txt as the program reads a whole file: its Windows
+// path resolved, the file opened and read into memory.
+double plainReadMs(int repeats)
 {
-    return medianMs(repeats, [&] {
+    return medianMs(repeats, [] {
         QElapsedTimer timer;
         timer.start();
-        QFile file(host);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
+        const auto bytes = platform::readWhole(shared::paths::dizio);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        return bytes.isEmpty() ? -1.0 : ms;
+        return bytes ? ms : -1.0;
     });
 }
 
@@ -76,9 +76,8 @@ int BenchTable::run(const std::vector<int> &sizes)
         const int entries = sizes[s];
         const QByteArray bytes = drive.writeDictionary(entries);
         const int repeats = repeatsFor(entries);
-        const QString host = drive.host(QStringLiteral("dizio.txt"));
-        plainReadMs(host, 3); // the file into the page cache
-        plain[s] = plainReadMs(host, repeats);
+        plainReadMs(3); // the file into the page cache
+        plain[s] = plainReadMs(repeats);
         megabytes[s] = double(bytes.size()) / 1e6;
         {
             dictionary::DictionaryStore store;

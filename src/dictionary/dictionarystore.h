@@ -43,6 +43,18 @@ public:
     }
     QByteArrayView fieldBytes(qsizetype i, int f) const;
     Voce voce(qsizetype i) const;
+    // The first entry at `from` or after it whose codici pass test(bytes, size); size() when none does.
+    template <typename Test>
+    qsizetype findCodici(qsizetype from, Test &&test) const
+    {
+        const char *const base = m_bytes.constData();
+        const Entry *const entries = m_entries.data();
+        const qsizetype count = size();
+        for (qsizetype i = from; i < count; ++i)
+            if (test(base + entries[i].codiciStart, qsizetype(entries[i].codiciSize)))
+                return i;
+        return count;
+    }
     // The file's bytes, into which the views above point.
     QByteArrayView bytes() const { return m_bytes; }
     QString field(qsizetype i, int f) const; // f = 0..3

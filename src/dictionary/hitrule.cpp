@@ -87,18 +87,6 @@ bool contains(const char *c, qsizetype n, const char *line, qsizetype length, co
     return false;
 }
 
-template <typename Test>
-qsizetype firstFrom(const Dictionary &d, qsizetype from, Test test)
-{
-    const qsizetype size = d.size();
-    for (qsizetype i = from; i < size; ++i) {
-        const QByteArrayView c = d.codiciBytes(i);
-        if (test(c.data(), c.size()))
-            return i;
-    }
-    return size;
-}
-
 } // namespace
 
 qsizetype HitRule::nextHit(const Dictionary &d, qsizetype from) const
@@ -109,21 +97,21 @@ qsizetype HitRule::nextHit(const Dictionary &d, qsizetype from) const
     const qsizetype length = m_line.size();
     switch (m_kind) {
     case Kind::Equal:
-        return firstFrom(d, from, [&](const char *c, qsizetype n) { return n == length && same(c, line, n); });
+        return d.findCodici(from, [&](const char *c, qsizetype n) { return n == length && same(c, line, n); });
     case Kind::Contains: {
         const char *bufferEnd = d.bytes().data() + d.bytes().size();
-        return firstFrom(d, from, [&](const char *c, qsizetype n) { return contains(c, n, line, length, bufferEnd); });
+        return d.findCodici(from, [&](const char *c, qsizetype n) { return contains(c, n, line, length, bufferEnd); });
     }
     case Kind::Begins:
-        return firstFrom(d, from, [&](const char *c, qsizetype n) { return n >= length && same(c, line, length); });
+        return d.findCodici(from, [&](const char *c, qsizetype n) { return n >= length && same(c, line, length); });
     case Kind::Ends:
-        return firstFrom(d, from,
-                         [&](const char *c, qsizetype n) { return n >= length && same(c + n - length, line, length); });
+        return d.findCodici(from,
+                            [&](const char *c, qsizetype n) { return n >= length && same(c + n - length, line, length); });
     case Kind::Missing: {
         // the prefix and the suffix may overlap: no test of the whole length
         const char *suffix = m_suffix.constData();
         const qsizetype suffixLength = m_suffix.size();
-        return firstFrom(d, from, [&](const char *c, qsizetype n) {
+        return d.findCodici(from, [&](const char *c, qsizetype n) {
             return n >= length && n >= suffixLength && same(c, line, length)
                 && same(c + n - suffixLength, suffix, suffixLength);
         });
