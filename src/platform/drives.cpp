@@ -1,23 +1,51 @@
 #include "platform/drives.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
+
+bool existsOnDisk(const QString &hostPath)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(hostPath).constData(), &st) == 0;
+}
+
+// Case-blind matches found before, by folder and folded name: listing a
+// folder for every component of every path would cost more than the rest.
+QHash<QString, QString> &knownMatches()
+{
+    static QHash<QString, QString> matches;
+    return matches;
+}
 
 // The entry of `folder` that matches `name`: the exact spelling when it
 // exists, else the first case-blind match, else nothing.
 std::optional<QString> matchEntry(const QString &folder, const QString &name)
 {
-    if (QFileInfo::exists(folder + QLatin1Char('/') + name))
+    const QString exact = folder + QLatin1Char('/') + name;
+    if (existsOnDisk(exact))
         return name;
+    const QString key = folder + QLatin1Char('/') + name.toCaseFolded();
+    auto &known = knownMatches();
+    const auto found = known.constFind(key);
+    if (found != known.constEnd() && existsOnDisk(folder + QLatin1Char('/') + *found))
+        return *found;
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            if (known.size() > 4096)
+                known.clear();
+            known.insert(key, entry);
             return entry;
+        }
+    }
     return std::nullopt;
 }
 

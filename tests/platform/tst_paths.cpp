@@ -14,6 +14,7 @@ private slots:
     void driveWithoutFolder();
     void driveCDefault();
     void heldName();
+    void renamedAfterLookup();
 };
 
 void TestPaths::resolve_data()
@@ -73,6 +74,20 @@ void TestPaths::heldName()
     QCOMPARE(platform::heldName(QStringLiteral("C:\\programmi\\Sabrel")), QStringLiteral("SABREL"));
     QVERIFY(platform::folderExists(QStringLiteral("C:\\programmi\\Sabrel")));
     QCOMPARE(platform::heldName(QStringLiteral("C:\\programmi\\Nessuno")), QString());
+}
+
+void TestPaths::renamedAfterLookup()
+{
+    TestInstall install;
+    install.write(QStringLiteral("GR/a01.gif"), "x");
+    const QString path = QStringLiteral("C:\\PROGRAMMI\\SABREL\\gr\\A01.GIF");
+    QCOMPARE(*platform::resolve(path), install.driveC() + QStringLiteral("/programmi/Sabrel/GR/a01.gif"));
+    // a folder renamed between two lookups is found under its new name
+    QVERIFY(QDir(install.host(QString())).rename(QStringLiteral("GR"), QStringLiteral("Gr")));
+    QCOMPARE(*platform::resolve(path), install.driveC() + QStringLiteral("/programmi/Sabrel/Gr/a01.gif"));
+    // and an exact spelling made later wins over the match found before
+    QVERIFY(QDir(install.host(QString())).mkdir(QStringLiteral("gr")));
+    QCOMPARE(*platform::resolve(path), install.driveC() + QStringLiteral("/programmi/Sabrel/gr/A01.GIF"));
 }
 
 QTEST_GUILESS_MAIN(TestPaths)
