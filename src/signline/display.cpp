@@ -3,16 +3,20 @@
 #include "platform/picture.h"
 #include "shared/signpicture.h"
 
+#include <utility>
+
 namespace signline {
 
 bool Display::show(int i, const QString &folder, const QString &code, int lineSign)
 {
+    QImage picture = platform::loadPicture(shared::immaginesegno(folder, code));
+    if (picture.isNull())
+        return false;
     Cell &c = m_cells[i];
-    c.picture = platform::loadPicture(shared::immaginesegno(folder, code));
-    const bool ok = !c.picture.isNull();
-    c.code = ok ? code : QString();
-    c.lineSign = ok ? lineSign : -1;
-    return ok;
+    c.picture = std::move(picture);
+    c.code = code;
+    c.lineSign = lineSign;
+    return true;
 }
 
 void Display::clearPicture(int i)

@@ -27,8 +27,8 @@ public:
     bool hasPicture(int i) const { return !m_cells[i].picture.isNull(); }
 
     // Loads the picture of `code` from `folder` into cell i; false (and the
-    // cell empty) when it cannot be loaded. lineSign tells which sign of the
-    // line the cell shows, -1 when it shows none (a search hit).
+    // cell as it was) when it cannot be loaded. lineSign tells which sign of
+    // the line the cell shows, -1 when it shows none (a search hit).
     bool show(int i, const QString &folder, const QString &code, int lineSign = -1);
     void clearPicture(int i);
     void clearAll();

@@ -49,7 +49,8 @@ void SignLine::alfa(QString &codes)
         // the caller set the line to these codes; a cell is tied to the line
         // only where the two agree
         const int sign = m.lineadisplay.mid(at, 3) == code ? at / 3 : -1;
-        m_display.show(m.cursore, m.dirgeroglifici, code, sign);
+        if (!m_display.show(m.cursore, m.dirgeroglifici, code, sign))
+            m_display.clearPicture(m.cursore); // that cell stays empty, the others go on
         m.cursore = shared::byte(m.cursore + 1);
     }
     codes.clear();

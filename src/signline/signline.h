@@ -49,7 +49,8 @@ public:
 
 private:
     // Shows the three characters of lineadisplay at character `from` in `cell`;
-    // a picture that does not load leaves the cell empty.
+    // a picture that does not load leaves the cell as it was (empty: every
+    // caller has emptied the cells first).
     void showSign(int cell, int from);
     // Empties the twelve cells and shows the window whose cell 0 starts at
     // character `from`, `count` cells at most.

@@ -14,6 +14,7 @@ private slots:
     void insertion_data();
     void insertion();
     void emptiedDisplayRefillsFromCellZero();
+    void missingPictureKeepsWhatTheCellShowed();
     void unwritableSnapshotStillInserts();
     void alfa_data();
     void alfa();
@@ -113,6 +114,20 @@ void TestInsertion::emptiedDisplayRefillsFromCellZero()
     QCOMPARE(f.m.lineadisplay, L::codes(1, 16));
 }
 
+void TestInsertion::missingPictureKeepsWhatTheCellShowed()
+{
+    L f;
+    f.type(3);
+    // a search hit drawn over cells 0 to 4 leaves cursore at 3
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(f.display.show(i, f.m.dirgeroglifici, L::sign(30 + i)));
+    f.press(QStringLiteral("z99"));
+    QCOMPARE(f.shown(), L::window(30, 34));
+    QCOMPARE(f.m.lineadisplay, L::codes(1, 3));
+    QCOMPARE(int(f.m.cursore), 3);
+    QCOMPARE(f.borders(), QList<int>{2});
+}
+
 void TestInsertion::unwritableSnapshotStillInserts()
 {
     L f;
@@ -132,11 +147,13 @@ void TestInsertion::alfa_data()
     QTest::addColumn<int>("codes");
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<int>("cursore");
+    QTest::addColumn<int>("missing"); // a sign whose picture is taken away first, 0 for none
 
-    QTest::newRow("5 codes") << 0 << 5 << L::window(1, 5) << 5;
-    QTest::newRow("14 codes") << 0 << 14 << L::window(1, 12) << 12;
+    QTest::newRow("5 codes") << 0 << 5 << L::window(1, 5) << 5 << 0;
+    QTest::newRow("14 codes") << 0 << 14 << L::window(1, 12) << 12 << 0;
     // alfa does not empty the cells: those past its codes keep what they showed
-    QTest::newRow("5 codes over 8 shown") << 8 << 5 << L::cells({1, 2, 3, 4, 5, 6, 7, 8}) << 5;
+    QTest::newRow("5 codes over 8 shown") << 8 << 5 << L::cells({1, 2, 3, 4, 5, 6, 7, 8}) << 5 << 0;
+    QTest::newRow("5 codes over 8 shown, one missing") << 8 << 5 << L::cells({1, 2, 0, 4, 5, 6, 7, 8}) << 5 << 3;
 }
 
 void TestInsertion::alfa()
@@ -145,9 +162,12 @@ void TestInsertion::alfa()
     QFETCH(int, codes);
     QFETCH(QStringList, cells);
     QFETCH(int, cursore);
+    QFETCH(int, missing);
 
     L f;
     f.type(typed);
+    if (missing)
+        f.removePicture(L::sign(missing));
     const QList<int> borders = f.borders();
     const int16_t pos = f.m.posinserimento;
     QString text = L::codes(1, codes);
