@@ -21,6 +21,9 @@ void PictureBox::setBorder(bool on)
     if (m_border == on)
         return;
     m_border = on;
+    // neighbouring cells overlap by a pixel: the marked one lies on top so its border shows whole
+    if (on)
+        raise();
     update();
 }
 

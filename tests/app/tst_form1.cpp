@@ -27,6 +27,8 @@ private slots:
     void menuItems_data();
     void menuItems();
     void redrawsFromState();
+    void borderMarkAllRound_data();
+    void borderMarkAllRound();
     void menuShortcutFromTheLetterBox();
 };
 
@@ -217,6 +219,33 @@ void TestForm1::redrawsFromState()
     QCOMPARE(cell->pos(), restingPlace);
     QVERIFY(!cell->hasPicture());
     QCOMPARE(cell->accessibleName(), QString());
+}
+
+void TestForm1::borderMarkAllRound_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::newRow("cell 0, as the start-up leaves it") << 0;
+    QTest::newRow("cell 5, below its right neighbour") << 5;
+    QTest::newRow("cell 11") << 11;
+}
+
+void TestForm1::borderMarkAllRound()
+{
+    QFETCH(int, cell);
+    AppFixture f;
+    f.nemtaro.Form_Load();
+    f.nemtaro.display.clearBorders();
+    f.nemtaro.display.setBorder(cell, true);
+    f.nemtaro.refresh();
+
+    // the cells overlap by a pixel: the marked one must show its border on all four sides
+    const QImage client = f.form1.centralWidget()->grab().toImage();
+    const QRect box = f.form1.Tavrel[cell]->geometry();
+    const int middleX = box.center().x();
+    const int middleY = box.center().y();
+    const QPoint sides[] = {{box.left(), middleY}, {box.right(), middleY}, {middleX, box.top()}, {middleX, box.bottom()}};
+    for (const QPoint &side : sides)
+        QCOMPARE(client.pixelColor(side), QColor(Qt::black));
 }
 
 void TestForm1::menuShortcutFromTheLetterBox()
