@@ -59,8 +59,10 @@ void Keyboard::Text1_KeyPress(int KeyAscii)
     if (KeyAscii == enterKey) {
         {
             platform::BusyPointer busy;
-            // an empty box chooses A, like every character outside A to P
-            int c = m_text1.isEmpty() ? 'A' : m_text1.at(0).toUpper().unicode();
+            // an empty box chooses A, like every character outside A to P; only
+            // a to p upper-case into A to P (the capital of the dotless i is I)
+            const QChar first = m_text1.isEmpty() ? QChar(u'A') : m_text1.at(0);
+            int c = first.unicode() < 128 ? first.toUpper().unicode() : first.unicode();
             if (c < 'A' || c > 'P')
                 c = 'A';
             if (c == 'J' || c == 'K')

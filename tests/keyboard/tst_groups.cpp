@@ -49,6 +49,7 @@ void TestGroups::letterBox_data()
     QTest::newRow("z") << "z" << 1 << "A";
     QTest::newRow("7") << "7" << 1 << "A";
     QTest::newRow("a grave") << QString::fromUtf8("à") << 1 << "A";
+    QTest::newRow("dotless i, whose capital is I") << QString::fromUtf8("ı") << 1 << "A";
     QTest::newRow("@ below A") << "@" << 1 << "A";
     QTest::newRow("P") << "P" << 14 << "P";
     QTest::newRow("first of several") << "mano" << 11 << "M";
