@@ -69,6 +69,8 @@ Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, int d
                           const QString &title, bool systemModal)
 {
     QMessageBox box(iconOf(icon), title, displayText(text), QMessageBox::NoButton, m_parent);
+    // dictionary texts may hold "<i>" and the like: never read them as markup
+    box.setTextFormat(Qt::PlainText);
     if (systemModal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const auto list = buttonsOf(buttons);

@@ -1,0 +1,79 @@
+#include "platform/qtdialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using platform::Answer;
+using platform::Buttons;
+
+Q_DECLARE_METATYPE(platform::Buttons)
+Q_DECLARE_METATYPE(platform::Answer)
+
+class TestQtDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void message_data();
+    void message();
+};
+
+void TestQtDialogs::message_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<Answer>("answer");
+
+    QTest::newRow("Yes/No, No the default, Enter")
+        << "Sei sicuro ?" << Buttons::YesNo << 2 << int(Qt::Key_Return) << "Sei sicuro ?" << Answer::No;
+    QTest::newRow("Yes/No, Yes the default, Enter")
+        << "Sei sicuro ?" << Buttons::YesNo << 1 << int(Qt::Key_Return) << "Sei sicuro ?" << Answer::Yes;
+    QTest::newRow("OK/Cancel, Escape")
+        << "Traduzione" << Buttons::OkCancel << 1 << int(Qt::Key_Escape) << "Traduzione" << Answer::Cancel;
+    QTest::newRow("OK alone, Escape")
+        << "Fine Ricerca" << Buttons::Ok << 1 << int(Qt::Key_Escape) << "Fine Ricerca" << Answer::Ok;
+    QTest::newRow("CR CR as two line breaks")
+        << "A     \r\rB" << Buttons::Ok << 1 << int(Qt::Key_Return) << "A     \n\nB" << Answer::Ok;
+    // a dictionary text that looks like markup is shown as it stands, its line breaks kept
+    QTest::newRow("text that looks like markup")
+        << "1) -  la <s> finale\r2) -  <i>r" << Buttons::OkCancel << 1 << int(Qt::Key_Return)
+        << "1) -  la <s> finale\n2) -  <i>r" << Answer::Ok;
+}
+
+void TestQtDialogs::message()
+{
+    QFETCH(QString, text);
+    QFETCH(Buttons, buttons);
+    QFETCH(int, defaultButton);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+    QFETCH(Answer, answer);
+
+    QString labelText;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        labelText = label->text();
+        format = label->textFormat();
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    platform::QtDialogs dialogs;
+    const Answer got = dialogs.message(text, buttons, platform::Icon::Question, defaultButton, QStringLiteral("Titolo"), false);
+
+    QCOMPARE(labelText, shown);
+    QVERIFY(format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(labelText)));
+    QCOMPARE(got, answer);
+}
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"
