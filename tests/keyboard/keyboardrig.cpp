@@ -8,11 +8,6 @@
 
 #include <QFile>
 
-namespace {
-
-
-} // namespace
-
 KeyboardRig::KeyboardRig(Setup setup)
     : install(setup == Setup::RealLineOnDemo)
     , line(m, display, menu, dialogs)

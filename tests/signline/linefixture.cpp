@@ -6,11 +6,6 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
-
-
-} // namespace
-
 LineFixture::LineFixture(int pictures)
     : line(m, display, menu, dialogs, [this] { ++cardsShown; })
 {
