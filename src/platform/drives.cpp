@@ -78,15 +78,16 @@ std::optional<QString> resolve(const QString &windowsPath)
     path.replace(QLatin1Char('/'), QLatin1Char('\\'));
 
     QString host;
+    QString top; // the drive's folder, above which ".." does not climb, as on Windows
     if (path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter()) {
         const auto root = driveRoot(path[0]);
         if (!root)
             return std::nullopt;
-        host = *root;
+        host = top = *root;
         path = path.mid(2);
     } else if (path.startsWith(QLatin1Char('\\'))) {
         const auto root = driveRoot(QLatin1Char('C'));
-        host = *root;
+        host = top = *root;
     } else {
         host = QDir::currentPath();
     }
@@ -97,7 +98,8 @@ std::optional<QString> resolve(const QString &windowsPath)
         if (part == QLatin1String("."))
             continue;
         if (part == QLatin1String("..")) {
-            host = QFileInfo(host).path();
+            if (host != top)
+                host = QFileInfo(host).path();
             continue;
         }
         std::optional<QString> held;

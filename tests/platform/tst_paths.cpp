@@ -31,6 +31,8 @@ void TestPaths::resolve_data()
     QTest::newRow("missing folder keeps the rest") << "C:\\programmi\\Altro\\Settaggi\\x.cfg" << "programmi/Altro/Settaggi/x.cfg";
     QTest::newRow("upper-case sign code") << "C:\\Programmi\\Sabrel\\GR\\A01.gif" << "programmi/Sabrel/GR/a01.gif";
     QTest::newRow("folder with final backslash") << "C:\\Programmi\\Sabrel\\gr\\" << "programmi/Sabrel/GR";
+    QTest::newRow("up from the drive's root stays there") << "C:\\..\\..\\programmi\\Sabrel\\dizio.txt" << "programmi/Sabrel/dizio.txt";
+    QTest::newRow("up from a folder") << "C:\\programmi\\Sabrel\\GR\\..\\dizio.txt" << "programmi/Sabrel/dizio.txt";
 }
 
 void TestPaths::resolve()
