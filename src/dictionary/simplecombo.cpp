@@ -1,6 +1,8 @@
 #include "dictionary/simplecombo.h"
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QVBoxLayout>
@@ -43,6 +45,9 @@ SimpleCombo::SimpleCombo(QWidget *parent)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // rows of one height: the view never asks for all of them to lay them out
     m_list->setUniformItemSizes(true);
+    // one tab stop, as a combo box is: the edit field's arrows move in the list
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_edit->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -52,14 +57,35 @@ SimpleCombo::SimpleCombo(QWidget *parent)
 
     connect(m_edit, &QLineEdit::textEdited, this, &SimpleCombo::textChosen);
     const auto pick = [this](const QModelIndex &index) {
+        if (!index.isValid())
+            return;
         m_edit->setText(index.data().toString());
+        m_edit->setFocus();
         emit textChosen(m_edit->text());
     };
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, pick);
     connect(m_list, &QListView::clicked, this, pick);
     connect(m_list, &QListView::doubleClicked, this, [this, pick](const QModelIndex &index) {
         pick(index);
         emit itemDoubleClicked();
     });
+}
+
+bool SimpleCombo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(m_list, event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SimpleCombo::setItems(qsizetype count, Item item)

@@ -10,7 +10,8 @@ namespace dictionary {
 class ItemsModel;
 
 // A simple combo box: an edit field with its list always open below it.
-// Picking an item puts it into the edit field; a double-click picks and says so.
+// Picking an item (a click, or the arrows in the edit field) puts it into the
+// edit field; a double-click picks and says so.
 class SimpleCombo : public QWidget
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
     QListView *list() const { return m_list; }
     // The list's items, fetched only as they are drawn.
     void setItems(qsizetype count, Item item);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // The user typed or picked a text.

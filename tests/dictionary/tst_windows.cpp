@@ -129,6 +129,18 @@ void TestWindows::italiano()
     QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
     QVERIFY(rig.dialogs.boxes().isEmpty());
 
+    // the arrows of the edit field pick from the list; the list is no tab stop of its own
+    window->activateWindow();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(edit->text(), QStringLiteral("Acqua"));
+    QCOMPARE(rig.search.text(), QStringLiteral("Acqua"));
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(edit->text(), QStringLiteral("sole"));
+    QCOMPARE(rig.search.text(), QStringLiteral("sole"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(!list->hasFocus());
+
     QTest::mouseClick(child<QPushButton>(window, "Command2"), Qt::LeftButton);
     deleteClosed();
     QVERIFY(!window);
