@@ -10,9 +10,10 @@
 namespace dictionary {
 namespace {
 
-// Shows the window of an open state, making it first; destroys that of a closed one.
+// Shows the window of an open state, making it first; destroys that of a closed
+// one. A window shown again comes to the front, as a form's Show brings it.
 template <typename Window, typename State>
-void follow(QPointer<Window> &window, State &state, bool open)
+void follow(QPointer<Window> &window, State &state, bool open, bool toFront)
 {
     if (!open) {
         if (window) {
@@ -25,7 +26,7 @@ void follow(QPointer<Window> &window, State &state, bool open)
     if (!window)
         window = new Window(state);
     window->refresh();
-    if (!window->isVisible()) {
+    if (toFront || !window->isVisible()) {
         window->show();
         window->raise();
         window->activateWindow();
@@ -77,17 +78,22 @@ void DictionaryWindows::syncForm4()
         m_form4->hide();
         return;
     }
-    follow(m_form4, m_words, m_words.visible());
+    // a word the split adds while the list is shown leaves it where it is
+    const bool shownAgain = m_words.timesShown() != m_form4Shown;
+    m_form4Shown = m_words.timesShown();
+    follow(m_form4, m_words, m_words.visible(), shownAgain);
 }
 
 void DictionaryWindows::syncItaliano()
 {
-    follow(m_italiano, m_search, m_search.open());
+    // every change of an open italiano comes from a "Ricerca" that shows it
+    follow(m_italiano, m_search, m_search.open(), true);
 }
 
 void DictionaryWindows::syncInserimento()
 {
-    follow(m_inserimento, m_insertion, m_insertion.open());
+    // every change of an open Inserimento comes from a Command8 that shows it
+    follow(m_inserimento, m_insertion, m_insertion.open(), true);
 }
 
 } // namespace dictionary

@@ -36,6 +36,7 @@ private:
     QPointer<Form4> m_form4;
     QPointer<Italiano> m_italiano;
     QPointer<Inserimento> m_inserimento;
+    int m_form4Shown = 0; // the showings of the list that Form4 has followed
 };
 
 } // namespace dictionary

@@ -28,6 +28,7 @@ void TranslatedWords::tradotte_Click()
         return;
     }
     m_visible = true;
+    ++m_timesShown;
     changed();
 }
 

@@ -22,6 +22,8 @@ public:
     bool loaded() const { return m_loaded; }
     bool visible() const { return m_visible; }
     const QStringList &List1() const { return m_list; }
+    // Grows at each "Parole tradotte" that shows the window.
+    int timesShown() const { return m_timesShown; }
 
     // The split adds an accepted word; the window is not shown.
     void add(const QString &word);
@@ -40,6 +42,7 @@ private:
     QStringList m_list;
     bool m_loaded = false;
     bool m_visible = false;
+    int m_timesShown = 0;
 };
 
 } // namespace dictionary

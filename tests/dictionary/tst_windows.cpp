@@ -55,6 +55,8 @@ private slots:
     void form4();
     void italiano();
     void inserimento();
+    void shownAgainComesToFront_data();
+    void shownAgainComesToFront();
 };
 
 void TestWindows::form4()
@@ -182,6 +184,47 @@ void TestWindows::inserimento()
     QVERIFY(!rig.insertion.open());
     rig.insertion.Command8_Click();
     QCOMPARE(child<QLineEdit>(rig.windows.inserimento(), "Text1")->text(), QString());
+}
+
+void TestWindows::shownAgainComesToFront_data()
+{
+    QTest::addColumn<int>("which"); // 0 Inserimento, 1 italiano, 2 Form4
+    QTest::newRow("Inserimento: inserisci nel dizionario again") << 0;
+    QTest::newRow("italiano: Ricerca again with an empty line") << 1;
+    QTest::newRow("Form4: Parole tradotte again") << 2;
+}
+
+void TestWindows::shownAgainComesToFront()
+{
+    QFETCH(int, which);
+    WindowsRig rig;
+    rig.writeDizio(entries({"a01|sole"}));
+    rig.m.lineadisplay = QStringLiteral("a01");
+    rig.words.add(QStringLiteral("SOLE"));
+    const std::function<QWidget *()> show[] = {
+        [&]() -> QWidget * { rig.insertion.Command8_Click(); return rig.windows.inserimento(); },
+        [&]() -> QWidget * { rig.search.start(); return rig.windows.italiano(); },
+        [&]() -> QWidget * { rig.words.tradotte_Click(); return rig.windows.form4(); },
+    };
+    QWidget *window = show[which]();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // the main window comes over it; the same command brings it back to the front
+    QWidget main;
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QCOMPARE(show[which](), window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    if (which == 2) {
+        // a word the split adds does not bring the list over the main window
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        rig.words.add(QStringLiteral("LUNA"));
+        QCoreApplication::processEvents();
+        QVERIFY(main.isActiveWindow());
+    }
 }
 
 QTEST_MAIN(TestWindows)
