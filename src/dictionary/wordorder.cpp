@@ -14,7 +14,8 @@ namespace dictionary {
 namespace {
 
 // Primary weights: blanks and signs in code-page order, then digits, then the
-// letters a to z; 0 pads a key that is shorter than another.
+// letters a to z; 0 pads a key that is shorter than another. The apostrophe
+// and the hyphen have none: "l'acqua" sorts as "lacqua", "co-op" as "coop".
 constexpr unsigned char firstDigit = 0xB0;
 constexpr unsigned char firstLetter = 0xC0;
 
@@ -65,7 +66,7 @@ Weights makeWeights()
             else if (s >= QLatin1Char('0') && s <= QLatin1Char('9'))
                 primary.append(char(firstDigit + (s.unicode() - '0')));
         }
-        if (primary.isEmpty())
+        if (primary.isEmpty() && c != QLatin1Char('\'') && c != QLatin1Char('-'))
             primary.append(char(nextSign++));
         w.primaryLength[size_t(b)] = static_cast<unsigned char>(primary.size());
         for (qsizetype k = 0; k < primary.size(); ++k)
@@ -117,9 +118,9 @@ public:
             const auto *text = reinterpret_cast<const unsigned char *>(texts[i].data());
             for (qsizetype k = 0; k < texts[i].size(); ++k) {
                 const unsigned char b = text[k];
-                out[at++] = one[b];
-                if (length[b] > 1)
-                    out[at++] = two[b];
+                out[at] = one[b];
+                out[at + 1] = two[b];
+                at += length[b];
             }
             Item item{{0, 0, 0}, quint32(at), quint32(i)};
             for (size_t k = 0; k < inItem; ++k)
@@ -149,11 +150,18 @@ public:
         // equal so far: the shorter is a beginning of the longer one
         if (a.length != b.length)
             return a.length < b.length ? -1 : 1;
+        // then the accents, the apostrophes and hyphens left out; then the text without them first
         const QByteArrayView ta = m_texts[a.text];
         const QByteArrayView tb = m_texts[b.text];
-        for (qsizetype k = 0; k < std::min(ta.size(), tb.size()); ++k) {
-            const unsigned char sa = w.secondary[static_cast<unsigned char>(ta[k])];
-            const unsigned char sb = w.secondary[static_cast<unsigned char>(tb[k])];
+        const auto weighed = [this](QByteArrayView t, qsizetype k) {
+            while (k < t.size() && w.primaryLength[static_cast<unsigned char>(t[k])] == 0)
+                ++k;
+            return k;
+        };
+        for (qsizetype ka = weighed(ta, 0), kb = weighed(tb, 0); ka < ta.size() && kb < tb.size();
+             ka = weighed(ta, ka + 1), kb = weighed(tb, kb + 1)) {
+            const unsigned char sa = w.secondary[static_cast<unsigned char>(ta[ka])];
+            const unsigned char sb = w.secondary[static_cast<unsigned char>(tb[kb])];
             if (sa != sb)
                 return sa < sb ? -1 : 1;
         }

@@ -78,6 +78,9 @@ void TestItalianSearch::wordList_data()
     QTest::newRow("accents after their letter, before the next")
         << QStringList{"perché", "pera", "perche", "pesce", "città", "cittadino", "citta"}
         << QStringList{"citta", "città", "cittadino", "pera", "perche", "perché", "pesce"};
+    QTest::newRow("apostrophes and hyphens count only between words otherwise equal")
+        << QStringList{"lago", "l'acqua", "la casa", "labbro", "corda", "co-op", "cono", "coop"}
+        << QStringList{"cono", "coop", "co-op", "corda", "la casa", "labbro", "l'acqua", "lago"};
     QTest::newRow("a run in accented capitals") << QStringList{"Città", "CITTÀ", "città"} << QStringList{"Città"};
     QTest::newRow("equal but for case keep file order")
         << QStringList{"Sole", "luna", "sole"} << QStringList{"luna", "Sole", "sole"};
