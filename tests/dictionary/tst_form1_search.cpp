@@ -1,33 +1,12 @@
 // The search through Form1's own controls, on a copy of the demo install.
-#include "app/nemtaro.h"
+#include "form1rig.h"
 #include "app/picturebox.h"
 #include "dictionary/italiano.h"
-#include "scripteddialogs.h"
-#include "testinstall.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
-
-namespace {
-
-// Dialogs that note what Form1's cells show at each box.
-class WatchingDialogs : public ScriptedDialogs
-{
-public:
-    platform::Answer message(const QString &text, platform::Buttons buttons, platform::Icon icon, int defaultButton,
-                             const QString &title, bool systemModal) override
-    {
-        if (watch)
-            seen << watch();
-        return ScriptedDialogs::message(text, buttons, icon, defaultButton, title, systemModal);
-    }
-    std::function<QStringList()> watch;
-    QList<QStringList> seen;
-};
-
-} // namespace
 
 class TestForm1Search : public QObject
 {
@@ -41,38 +20,26 @@ private slots:
     void emptyLineOpensItaliano();
 
 private:
-    QStringList cellNames() const;
+    QStringList cellNames() { return rig->cellNames(); }
 
-    std::unique_ptr<TestInstall> install;
-    std::unique_ptr<WatchingDialogs> dialogs;
-    std::unique_ptr<app::Nemtaro> n;
+    std::unique_ptr<Form1Rig> rig;
+    TestInstall *install = nullptr;
+    WatchingDialogs *dialogs = nullptr;
+    app::Nemtaro *n = nullptr;
 };
 
 void TestForm1Search::init()
 {
-    install = std::make_unique<TestInstall>(true);
-    QVERIFY(install->isValid());
-    dialogs = std::make_unique<WatchingDialogs>();
-    n = std::make_unique<app::Nemtaro>(*dialogs, [] {});
-    n->Form_Load();
-    QVERIFY(!n->ended());
-    n->form1().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&n->form1()));
+    rig = std::make_unique<Form1Rig>();
+    QVERIFY(rig->started());
+    install = &rig->install;
+    dialogs = &rig->dialogs;
+    n = &rig->n;
 }
 
 void TestForm1Search::cleanup()
 {
-    n.reset();
-    dialogs.reset();
-    install.reset();
-}
-
-QStringList TestForm1Search::cellNames() const
-{
-    QStringList out;
-    for (app::PictureBox *cell : n->form1().Tavrel)
-        out << cell->accessibleName();
-    return out;
+    rig.reset();
 }
 
 void TestForm1Search::menuItems()

@@ -1,34 +1,13 @@
-#include "app/nemtaro.h"
+#include "form1rig.h"
 #include "app/picturebox.h"
 #include "dictionary/form4.h"
 #include "dictionary/inserimento.h"
-#include "scripteddialogs.h"
-#include "testinstall.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-
-namespace {
-
-// Dialogs that note what Form1's cells show at each box.
-class WatchingDialogs : public ScriptedDialogs
-{
-public:
-    platform::Answer message(const QString &text, platform::Buttons buttons, platform::Icon icon, int defaultButton,
-                             const QString &title, bool systemModal) override
-    {
-        if (watch)
-            seen << watch();
-        return ScriptedDialogs::message(text, buttons, icon, defaultButton, title, systemModal);
-    }
-    std::function<QStringList()> watch;
-    QList<QStringList> seen;
-};
-
-} // namespace
 
 // The dictionary's controls on Form1, on a copy of the demo install.
 class TestForm1Words : public QObject
@@ -43,39 +22,27 @@ private slots:
     void splitShowsEachWordOnForm1();
 
 private:
-    QStringList cellNames() const;
+    QStringList cellNames() { return rig->cellNames(); }
     void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-    std::unique_ptr<TestInstall> install;
-    std::unique_ptr<WatchingDialogs> dialogs;
-    std::unique_ptr<app::Nemtaro> n;
+    std::unique_ptr<Form1Rig> rig;
+    TestInstall *install = nullptr;
+    WatchingDialogs *dialogs = nullptr;
+    app::Nemtaro *n = nullptr;
 };
 
 void TestForm1Words::init()
 {
-    install = std::make_unique<TestInstall>(true);
-    QVERIFY(install->isValid());
-    dialogs = std::make_unique<WatchingDialogs>();
-    n = std::make_unique<app::Nemtaro>(*dialogs, [] {});
-    n->Form_Load();
-    QVERIFY(!n->ended());
-    n->form1().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&n->form1()));
+    rig = std::make_unique<Form1Rig>();
+    QVERIFY(rig->started());
+    install = &rig->install;
+    dialogs = &rig->dialogs;
+    n = &rig->n;
 }
 
 void TestForm1Words::cleanup()
 {
-    n.reset();
-    dialogs.reset();
-    install.reset();
-}
-
-QStringList TestForm1Words::cellNames() const
-{
-    QStringList out;
-    for (app::PictureBox *cell : n->form1().Tavrel)
-        out << cell->accessibleName();
-    return out;
+    rig.reset();
 }
 
 void TestForm1Words::insertAndCount()

@@ -1,0 +1,32 @@
+#include "form1rig.h"
+
+#include "app/picturebox.h"
+
+#include <QTest>
+
+platform::Answer WatchingDialogs::message(const QString &text, platform::Buttons buttons, platform::Icon icon,
+                                          int defaultButton, const QString &title, bool systemModal)
+{
+    if (watch)
+        seen << watch();
+    return ScriptedDialogs::message(text, buttons, icon, defaultButton, title, systemModal);
+}
+
+Form1Rig::Form1Rig()
+{
+    if (!install.isValid())
+        return;
+    n.Form_Load();
+    if (n.ended())
+        return;
+    n.form1().show();
+    m_started = QTest::qWaitForWindowExposed(&n.form1());
+}
+
+QStringList Form1Rig::cellNames()
+{
+    QStringList out;
+    for (app::PictureBox *cell : n.form1().Tavrel)
+        out << cell->accessibleName();
+    return out;
+}
