@@ -1,7 +1,5 @@
-#include "app/nemtaro.h"
+#include "form1rig.h"
 #include "app/picturebox.h"
-#include "scripteddialogs.h"
-#include "testinstall.h"
 
 #include <QAction>
 #include <QLabel>
@@ -36,14 +34,12 @@ void verifyKeysShow(const app::Form1 &form1, QChar letter)
 
 void TestForm1Keys::groupsAndKeys()
 {
-    TestInstall install(true);
-    QVERIFY(install.isValid());
-    ScriptedDialogs dialogs;
-    app::Nemtaro n(dialogs, [] { QFAIL("the program ended"); });
-    n.Form_Load();
+    Form1Rig rig;
+    QVERIFY(rig.started());
+    TestInstall &install = rig.install;
+    ScriptedDialogs &dialogs = rig.dialogs;
+    app::Nemtaro &n = rig.n;
     app::Form1 &form1 = n.form1();
-    form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1));
     verifyKeysShow(form1, QLatin1Char('a'));
 
     // a letter typed over the box's letter, then Enter
@@ -88,14 +84,11 @@ void TestForm1Keys::groupsAndKeys()
 
 void TestForm1Keys::keysIntoUndo()
 {
-    TestInstall install(true);
-    QVERIFY(install.isValid());
-    ScriptedDialogs dialogs;
-    app::Nemtaro n(dialogs, [] { QFAIL("the program ended"); });
-    n.Form_Load();
+    Form1Rig rig;
+    QVERIFY(rig.started());
+    TestInstall &install = rig.install;
+    app::Nemtaro &n = rig.n;
     app::Form1 &form1 = n.form1();
-    form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1));
 
     form1.Text1->setFocus();
     form1.Text1->selectAll();

@@ -1,7 +1,5 @@
-#include "scripteddialogs.h"
-#include "testinstall.h"
+#include "form1rig.h"
 
-#include "app/nemtaro.h"
 #include "app/picturebox.h"
 
 #include <QAction>
@@ -20,41 +18,29 @@ private slots:
     void movesThroughTheButtons();
 
 private:
-    QStringList cellNames() const;
+    QStringList cellNames() { return rig->cellNames(); }
     void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void clickKeys(int count);
     QByteArray undoDat() const { return install->read(QStringLiteral("Undo.dat")); }
 
-    std::unique_ptr<TestInstall> install;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<app::Nemtaro> n;
+    std::unique_ptr<Form1Rig> rig;
+    TestInstall *install = nullptr;
+    ScriptedDialogs *dialogs = nullptr;
+    app::Nemtaro *n = nullptr;
 };
 
 void TestForm1SignLine::init()
 {
-    install = std::make_unique<TestInstall>(true);
-    QVERIFY(install->isValid());
-    dialogs = std::make_unique<ScriptedDialogs>();
-    n = std::make_unique<app::Nemtaro>(*dialogs, [] {});
-    n->Form_Load();
-    QVERIFY(!n->ended());
-    n->form1().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&n->form1()));
+    rig = std::make_unique<Form1Rig>();
+    QVERIFY(rig->started());
+    install = &rig->install;
+    dialogs = &rig->dialogs;
+    n = &rig->n;
 }
 
 void TestForm1SignLine::cleanup()
 {
-    n.reset();
-    dialogs.reset();
-    install.reset();
-}
-
-QStringList TestForm1SignLine::cellNames() const
-{
-    QStringList out;
-    for (app::PictureBox *cell : n->form1().Tavrel)
-        out << cell->accessibleName();
-    return out;
+    rig.reset();
 }
 
 void TestForm1SignLine::clickKeys(int count)
