@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace platform {
@@ -67,8 +68,17 @@ std::optional<QString> driveRoot(QChar letter)
     return std::nullopt;
 }
 
+bool validPath(const QString &path)
+{
+    // the system calls would end the path at a NUL, so "C:..\0" named the folder
+    // above the drive; Windows refuses control characters in names as well
+    return std::none_of(path.cbegin(), path.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 std::optional<QString> resolve(const QString &windowsPath)
 {
+    if (!validPath(windowsPath))
+        return std::nullopt;
     // a host path (from a file dialog) is already resolved
     if (windowsPath.startsWith(QLatin1Char('/')))
         return QDir::cleanPath(windowsPath);

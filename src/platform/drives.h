@@ -14,8 +14,12 @@ std::optional<QString> driveRoot(QChar letter);
 // everything after it. Repeated separators count once and a blank at the end
 // of the path is dropped. A path without a drive letter is taken from the
 // current folder; a host path (beginning with "/") is returned as it is.
-// Nothing when the drive has no folder.
+// Nothing when the drive has no folder, and for a path that holds a NUL or
+// another control character (no file has such a name).
 std::optional<QString> resolve(const QString &windowsPath);
+
+// false for a path that holds a NUL or another control character.
+bool validPath(const QString &path);
 
 // The name under which the file system holds the last component of an
 // existing path, letter case included; empty when it does not exist.

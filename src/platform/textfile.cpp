@@ -20,7 +20,9 @@ void setError(QString *error, const QString &text)
 std::optional<QString> hostOrError(const QString &windowsPath, QString *error)
 {
     auto host = resolve(windowsPath);
-    if (!host)
+    if (!host && !validPath(windowsPath))
+        setError(error, QStringLiteral("Il nome del file %1 contiene caratteri non validi.").arg(windowsPath));
+    else if (!host)
         setError(error, QStringLiteral("L'unità del percorso %1 non è disponibile.").arg(windowsPath));
     return host;
 }

@@ -1,4 +1,5 @@
 #include "platform/drives.h"
+#include "platform/textfile.h"
 #include "testinstall.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ private slots:
     void driveCDefault();
     void heldName();
     void renamedAfterLookup();
+    void controlCharacters_data();
+    void controlCharacters();
 };
 
 void TestPaths::resolve_data()
@@ -90,6 +93,39 @@ void TestPaths::renamedAfterLookup()
     // and an exact spelling made later wins over the match found before
     QVERIFY(QDir(install.host(QString())).mkdir(QStringLiteral("gr")));
     QCOMPARE(*platform::resolve(path), install.driveC() + QStringLiteral("/programmi/Sabrel/gr/A01.GIF"));
+}
+
+void TestPaths::controlCharacters_data()
+{
+    QTest::addColumn<QString>("path");
+
+    const QString nul(QChar(0));
+    // the system calls saw the folder above the drive, or dizio.txt itself
+    QTest::newRow("NUL after ..") << QStringLiteral("C:..") + nul;
+    QTest::newRow("NUL in a folder name") << QStringLiteral("C:\\..") + nul + QStringLiteral("\\programmi");
+    QTest::newRow("NUL after a file name") << QStringLiteral("C:\\programmi\\Sabrel\\dizio.txt") + nul + QStringLiteral(".txt");
+    QTest::newRow("NUL in a host path") << QStringLiteral("/tmp") + nul + QStringLiteral("/x");
+    QTest::newRow("tab") << QStringLiteral("C:\\programmi\\Sabrel\\di\tzio.txt");
+    QTest::newRow("line feed") << QStringLiteral("C:\\programmi\\Sabrel\\dizio.txt\n");
+    QTest::newRow("DEL") << QStringLiteral("C:\\programmi\\Sabrel\\dizio\x7f.txt");
+    QTest::newRow("C1 control") << QStringLiteral("C:\\programmi\\Sabrel\\dizio") + QChar(0x85) + QStringLiteral(".txt");
+}
+
+void TestPaths::controlCharacters()
+{
+    QFETCH(QString, path);
+    TestInstall install;
+    install.write(QStringLiteral("dizio.txt"), "\"a01\"\r\n");
+    QVERIFY(!platform::resolve(path));
+    QVERIFY(!platform::fileExists(path));
+    QVERIFY(!platform::folderExists(path));
+    QCOMPARE(platform::heldName(path), QString());
+    QString error;
+    QVERIFY(!platform::readWhole(path, &error));
+    QVERIFY(!platform::writeWhole(path, "x", &error));
+    QVERIFY(error.contains(QStringLiteral("caratteri non validi")));
+    QVERIFY(!platform::appendBytes(path, "x"));
+    QCOMPARE(install.read(QStringLiteral("dizio.txt")), QByteArray("\"a01\"\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPaths)
