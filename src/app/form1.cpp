@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "app/twips.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,6 +11,8 @@
 #include <QStatusBar>
 
 namespace app {
+
+using ui::px;
 
 Form1::Form1()
 {

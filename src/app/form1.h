@@ -1,6 +1,6 @@
 #pragma once
-#include "app/look.h"
 #include "keyboard/keys.h"
+#include "shared/colours.h"
 #include "shared/searchmenu.h"
 #include "signline/display.h"
 
@@ -20,9 +20,11 @@ class QScrollBar;
 class QStatusBar;
 class QToolButton;
 
-namespace app {
-
+namespace ui {
 class PictureBox;
+}
+
+namespace app {
 
 // The main window: its controls, named as the program names them, and a
 // redraw from the state. It holds no state of its own beyond its controls.
@@ -35,7 +37,7 @@ public:
 
     // Upper area: the display and the commands of the sign line.
     QFrame *Shape1 = nullptr;
-    std::array<PictureBox *, 12> Tavrel{};
+    std::array<ui::PictureBox *, 12> Tavrel{};
     QLabel *Label1 = nullptr;
     std::array<QToolButton *, 8> Cmd{};
     QPushButton *Command5 = nullptr;
@@ -74,7 +76,7 @@ public:
 
     // Redraws what changed since the last call.
     void refresh(const signline::Display &display, const keyboard::Keys &keys,
-                 const shared::SearchMenu &searchMenu, const shared::MainTexts &texts, const Look &look);
+                 const shared::SearchMenu &searchMenu, const shared::MainTexts &texts, const shared::Colours &colours);
 
     // The letter box and the scroll bar as the keyboard holds them.
     void showGroup(const QString &letter, int value);
@@ -95,7 +97,7 @@ private:
     void refreshCells(const signline::Display &display);
     void refreshKeys(const keyboard::Keys &keys);
     void refreshMenu(const shared::SearchMenu &searchMenu);
-    void refreshColours(const Look &look);
+    void refreshColours(const shared::Colours &colours);
 
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QAction *> m_actions;
@@ -115,7 +117,7 @@ private:
         QString code;
     };
     std::array<DrawnKey, 53> m_drawnKeys;
-    std::optional<Look> m_drawnLook;
+    std::optional<shared::Colours> m_drawnColours;
 };
 
 } // namespace app

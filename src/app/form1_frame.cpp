@@ -1,8 +1,8 @@
 // The lower area of Form1: the keyboard frame with its 53 keys and the group controls.
-#include "app/controls.h"
+#include "ui/controls.h"
 #include "app/form1.h"
-#include "app/icons.h"
-#include "app/twips.h"
+#include "ui/icons.h"
+#include "ui/twips.h"
 
 #include <QFont>
 #include <QFrame>
@@ -11,6 +11,13 @@
 #include <QToolButton>
 
 namespace app {
+
+using ui::twipRect;
+using ui::graphicalButton;
+using ui::indexedName;
+using ui::paintedIcon;
+using ui::Glyph;
+
 namespace {
 
 // The keyboard's grid: five rows, the first two of 10 keys, the others of 11.

@@ -2,8 +2,9 @@
 // refresh after every handler stays cheap.
 #include "app/form1.h"
 
-#include "app/picturebox.h"
-#include "app/twips.h"
+#include "ui/colour.h"
+#include "ui/picturebox.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QFrame>
@@ -23,14 +24,14 @@ void setWindowColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-constexpr int raisedBy = px(100);
+constexpr int raisedBy = ui::px(100);
 
 } // namespace
 
 void Form1::refresh(const signline::Display &display, const keyboard::Keys &keys,
-                    const shared::SearchMenu &searchMenu, const shared::MainTexts &texts, const Look &look)
+                    const shared::SearchMenu &searchMenu, const shared::MainTexts &texts, const shared::Colours &colours)
 {
-    refreshColours(look);
+    refreshColours(colours);
     refreshCells(display);
     refreshKeys(keys);
     refreshMenu(searchMenu);
@@ -57,7 +58,7 @@ void Form1::refreshCells(const signline::Display &display)
     for (int i = 0; i < signline::Display::cells; ++i) {
         const signline::Cell &cell = display.cell(i);
         DrawnCell &drawn = m_drawnCells[i];
-        PictureBox *box = Tavrel[i];
+        ui::PictureBox *box = Tavrel[i];
         if (drawn.picture != cell.picture.cacheKey()) {
             box->setPicture(cell.picture);
             drawn.picture = cell.picture.cacheKey();
@@ -106,21 +107,20 @@ void Form1::refreshMenu(const shared::SearchMenu &searchMenu)
     Label1->setText(searchMenu.Label1);
 }
 
-void Form1::refreshColours(const Look &look)
+void Form1::refreshColours(const shared::Colours &colours)
 {
-    if (m_drawnLook && m_drawnLook->displayColour == look.displayColour
-        && m_drawnLook->windowColour == look.windowColour)
+    if (m_drawnColours == colours)
         return;
-    const QColor display = colourOf(look.displayColour);
-    const QColor window = colourOf(look.windowColour);
+    const QColor display = ui::colourOf(colours.coloredisplay);
+    const QColor window = ui::colourOf(colours.colorefinestra);
     setWindowColour(centralWidget(), window);
     setWindowColour(Frame1, window);
     setWindowColour(Shape1, display);
     setWindowColour(Label1, display);
     setWindowColour(Label2, display);
-    for (PictureBox *cell : Tavrel)
+    for (ui::PictureBox *cell : Tavrel)
         cell->setBackColour(display);
-    m_drawnLook = look;
+    m_drawnColours = colours;
 }
 
 } // namespace app

@@ -1,10 +1,10 @@
 // The upper area of Form1: the display with its shape, the favourites bar and
 // the command row of the sign line.
-#include "app/controls.h"
+#include "ui/controls.h"
 #include "app/form1.h"
-#include "app/icons.h"
-#include "app/picturebox.h"
-#include "app/twips.h"
+#include "ui/icons.h"
+#include "ui/picturebox.h"
+#include "ui/twips.h"
 
 #include <QFont>
 #include <QFrame>
@@ -13,6 +13,14 @@
 #include <QToolButton>
 
 namespace app {
+
+using ui::twipRect;
+using ui::graphicalButton;
+using ui::commandButton;
+using ui::indexedName;
+using ui::paintedIcon;
+using ui::Glyph;
+using ui::PictureBox;
 
 void Form1::buildUpperArea(QWidget *client)
 {

@@ -7,6 +7,7 @@
 #include "shared/fixedpaths.h"
 #include "shared/settings.h"
 #include "shared/textforms.h"
+#include "ui/colour.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -81,14 +82,14 @@ void Nemtaro::loadSteps()
     const auto displayColour = colour(paths::coloreD, shared::originalDisplayColour);
     if (!displayColour)
         return installMessage();
-    look.displayColour = *displayColour;
+    colours.coloredisplay = *displayColour;
 
     // 2. the window colour, also on the sign-cards window, which this creates hidden
     const auto windowColour = colour(paths::coloreF, shared::originalWindowColour);
     if (!windowColour)
         return installMessage();
-    look.windowColour = *windowColour;
-    form6().setBackColour(colourOf(look.windowColour));
+    colours.colorefinestra = *windowColour;
+    form6().setBackColour(ui::colourOf(colours.colorefinestra));
 
     // 3. the favourites page: the panel shows 0, the page is 1
     modulo1.memoriapreferiti = 0;

@@ -1,7 +1,7 @@
 // Starts the program on the install of drive C. With --screenshot <file.png>
 // it draws the main window into that file and quits, for machines without a display.
 #include "app/nemtaro.h"
-#include "platform/qtdialogs.h"
+#include "ui/qtdialogs.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     if (italian.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&italian);
 
-    platform::QtDialogs dialogs;
+    ui::QtDialogs dialogs;
     bool ended = false;
     app::Nemtaro nemtaro(dialogs, [&ended] {
         ended = true;

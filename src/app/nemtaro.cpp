@@ -25,16 +25,11 @@ Nemtaro::Nemtaro(platform::Dialogs &dialogs, std::function<void()> endSystem)
     wireAll(*this);
 }
 
-Nemtaro::~Nemtaro()
-{
-    delete m_form6.data();
-}
+Nemtaro::~Nemtaro() = default;
 
 cards::Form6 &Nemtaro::form6()
 {
-    if (!m_form6)
-        m_form6 = new cards::Form6();
-    return *m_form6;
+    return m_form6.get();
 }
 
 void Nemtaro::endSystem()
@@ -63,7 +58,7 @@ void Nemtaro::onTriggered(QAction *action, std::function<void()> handler)
 
 void Nemtaro::refresh()
 {
-    m_form1->refresh(display, keys, searchMenu, mainTexts, look);
+    m_form1->refresh(display, keys, searchMenu, mainTexts, colours);
     m_form1->showGroup(keyboard.text1(), keyboard.hscroll1());
     for (const auto &redraw : m_redraws)
         redraw();

@@ -1,6 +1,5 @@
 #pragma once
 #include "app/form1.h"
-#include "app/look.h"
 #include "cards/form6.h"
 #include "dictionary/dictionaryactions.h"
 #include "dictionary/dictionarystore.h"
@@ -10,12 +9,13 @@
 #include "keyboard/keyboard.h"
 #include "keyboard/keys.h"
 #include "platform/dialogs.h"
+#include "shared/colours.h"
 #include "shared/modulo1.h"
 #include "shared/searchmenu.h"
 #include "signline/display.h"
 #include "signline/signline.h"
+#include "ui/singlewindow.h"
 
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -46,7 +46,7 @@ public:
     keyboard::Keys keys;
     shared::SearchMenu searchMenu;
     shared::MainTexts mainTexts;
-    Look look;
+    shared::Colours colours;
 
     // The sign line's rules: insertion, moves, selection, deletion, clear, undo.
     signline::SignLine signLine;
@@ -63,14 +63,14 @@ public:
     dictionary::DictionaryActions dictionaryActions;
     // The six items of "&Ricerca", the "Ricerca" button and imm1 for attached pictures.
     dictionary::SearchModes searchModes;
-    dictionary::Imm1Window imm1;
+    dictionary::AttachedPictureWindow imm1;
     dictionary::Search search;
 
     Form1 &form1() { return *m_form1; }
     // The sign-cards window, created hidden when it does not exist.
     cards::Form6 &form6();
     // The sign-cards window when it exists, else null.
-    cards::Form6 *form6IfLoaded() const { return m_form6; }
+    cards::Form6 *form6IfLoaded() const { return m_form6.ifLoaded(); }
 
     // The load handler of Form1: at start-up and again from the folder chooser.
     void Form_Load();
@@ -101,7 +101,7 @@ private:
     std::function<void()> m_endSystem;
     bool m_ended = false;
     std::unique_ptr<Form1> m_form1;
-    QPointer<cards::Form6> m_form6;
+    ui::SingleWindow<cards::Form6> m_form6;
     std::vector<std::function<void()>> m_redraws;
 };
 

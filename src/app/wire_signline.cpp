@@ -1,7 +1,7 @@
 // The sign line's controls on Form1: the display cells, the delete and clear
 // buttons, the four moves, Undo and the line's code box.
 #include "app/nemtaro.h"
-#include "app/picturebox.h"
+#include "ui/picturebox.h"
 #include "app/wiring.h"
 
 #include <QToolButton>

@@ -7,7 +7,6 @@ Form6::Form6(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Schede"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
 }
 

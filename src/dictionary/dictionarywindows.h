@@ -1,13 +1,13 @@
 #pragma once
-#include <QPointer>
+#include "dictionary/form4.h"
+#include "dictionary/inserimento.h"
+#include "dictionary/italiano.h"
+#include "ui/singlewindow.h"
 
 namespace dictionary {
 
-class Form4;
-class Inserimento;
 class Insertion;
 class ItalianSearch;
-class Italiano;
 class TranslatedWords;
 
 // The dictionary's three windows, each made when its state first shows it and
@@ -33,9 +33,9 @@ private:
     TranslatedWords &m_words;
     ItalianSearch &m_search;
     Insertion &m_insertion;
-    QPointer<Form4> m_form4;
-    QPointer<Italiano> m_italiano;
-    QPointer<Inserimento> m_inserimento;
+    ui::SingleWindow<Form4> m_form4;
+    ui::SingleWindow<Italiano> m_italiano;
+    ui::SingleWindow<Inserimento> m_inserimento;
     int m_form4Shown = 0; // the showings of the list that Form4 has followed
 };
 

@@ -6,34 +6,33 @@
 
 namespace dictionary {
 
-imm1::imm1(QWidget *parent)
+Imm1::Imm1(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_picture(new QLabel(this))
     , m_close(new QPushButton(QStringLiteral("Chiudi immagine"), this))
 {
     setObjectName(QStringLiteral("imm1"));
     setWindowTitle(QStringLiteral("Immagine allegata"));
-    setAttribute(Qt::WA_DeleteOnClose);
     m_picture->setObjectName(QStringLiteral("Picture1"));
     m_picture->setAccessibleName(QStringLiteral("Picture1"));
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->adjustSize();
-    connect(m_close, &QPushButton::clicked, this, &imm1::Command1_Click);
+    connect(m_close, &QPushButton::clicked, this, &Imm1::Command1_Click);
     resize(480, 360);
 }
 
-void imm1::setPicture(const QImage &picture)
+void Imm1::setPicture(const QImage &picture)
 {
     m_picture->setPixmap(QPixmap::fromImage(picture));
 }
 
-void imm1::Command1_Click()
+void Imm1::Command1_Click()
 {
     close();
 }
 
-void imm1::resizeEvent(QResizeEvent *event)
+void Imm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // the picture box fills the window; the button lies over its lower right corner
@@ -42,23 +41,10 @@ void imm1::resizeEvent(QResizeEvent *event)
     m_close->raise();
 }
 
-Imm1Window::~Imm1Window()
+void AttachedPictureWindow::setPicture(const QImage &picture)
 {
-    delete m_window.data();
-}
-
-void Imm1Window::show()
-{
-    if (!m_window)
-        m_window = new imm1();
-    m_window->show();
-    m_window->raise();
-}
-
-void Imm1Window::setPicture(const QImage &picture)
-{
-    if (m_window)
-        m_window->setPicture(picture);
+    if (Imm1 *window = m_window.ifLoaded())
+        window->setPicture(picture);
 }
 
 } // namespace dictionary

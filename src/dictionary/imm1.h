@@ -1,7 +1,7 @@
 #pragma once
 #include "dictionary/attachedpicture.h"
+#include "ui/singlewindow.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -10,11 +10,11 @@ class QPushButton;
 namespace dictionary {
 
 // imm1 "Immagine allegata": the picture attached to an entry, with its close button.
-class imm1 : public QWidget
+class Imm1 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit imm1(QWidget *parent = nullptr);
+    explicit Imm1(QWidget *parent = nullptr);
 
     void setPicture(const QImage &picture);
     // "Chiudi immagine": unloads the window.
@@ -28,17 +28,16 @@ private:
     QPushButton *m_close;
 };
 
-// The one imm1: created when first shown, deleted when closed.
-class Imm1Window : public AttachedPicture
+// The one imm1 as the search shows it.
+class AttachedPictureWindow : public AttachedPicture
 {
 public:
-    ~Imm1Window() override;
-    void show() override;
+    void show() override { m_window.show(); }
     void setPicture(const QImage &picture) override;
-    imm1 *window() const { return m_window; }
+    Imm1 *window() const { return m_window.ifLoaded(); }
 
 private:
-    QPointer<imm1> m_window;
+    ui::SingleWindow<Imm1> m_window;
 };
 
 } // namespace dictionary

@@ -1,6 +1,6 @@
 #include "appfixture.h"
 
-#include "app/picturebox.h"
+#include "ui/picturebox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -187,7 +187,7 @@ void TestForm1::redrawsFromState()
 {
     AppFixture f;
     f.nemtaro.Form_Load();
-    app::PictureBox *cell = f.form1.Tavrel[2];
+    ui::PictureBox *cell = f.form1.Tavrel[2];
     const QPoint restingPlace = cell->pos();
     const qint64 keyIcon = f.form1.tasto[0]->icon().cacheKey();
 
@@ -198,7 +198,7 @@ void TestForm1::redrawsFromState()
     f.nemtaro.searchMenu.Cerca = true;
     f.nemtaro.searchMenu.Label1 = QStringLiteral("TIPO RICERCA: Cerca Simile");
     f.nemtaro.mainTexts.statusCodice = QStringLiteral("Codice: a03");
-    f.nemtaro.look.windowColour = 0x0000FF;
+    f.nemtaro.colours.colorefinestra = 0x0000FF;
     f.nemtaro.refresh();
 
     QVERIFY(cell->hasPicture());

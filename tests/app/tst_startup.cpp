@@ -1,6 +1,6 @@
 #include "appfixture.h"
 
-#include "app/picturebox.h"
+#include "ui/picturebox.h"
 #include "platform/busypointer.h"
 #include "shared/fixedpaths.h"
 
@@ -226,8 +226,8 @@ void TestStartup::badSetting()
     QCOMPARE(f.ends, 0);
     QCOMPARE(f.m.modoricerca, mode);
     QCOMPARE(checkedItems(f.form1), QString(mode == 1 ? "Uguale" : "inizia"));
-    QCOMPARE(f.nemtaro.look.displayColour, displayColour);
-    QCOMPARE(f.nemtaro.look.windowColour, windowColour);
+    QCOMPARE(f.nemtaro.colours.coloredisplay, displayColour);
+    QCOMPARE(f.nemtaro.colours.colorefinestra, windowColour);
     QCOMPARE(f.m.dirgeroglifici, QStringLiteral("C:\\Programmi\\Sabrel\\GR"));
     QCOMPARE(f.nemtaro.keys[52].code, QStringLiteral("a53"));
 }

@@ -1,6 +1,6 @@
 // The search through Form1's own controls, on a copy of the demo install.
 #include "form1rig.h"
-#include "app/picturebox.h"
+#include "ui/picturebox.h"
 #include "dictionary/italiano.h"
 
 #include <QAction>
@@ -72,7 +72,7 @@ void TestForm1Search::similarSearchWithItsPicture()
     QCOMPARE(n->modulo1.lineadisplay, QStringLiteral("l40"));
 
     // the attached picture came up on Cancel and stays
-    dictionary::imm1 *window = n->imm1.window();
+    dictionary::Imm1 *window = n->imm1.window();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Immagine allegata"));

@@ -1,5 +1,5 @@
 #include "form1rig.h"
-#include "app/picturebox.h"
+#include "ui/picturebox.h"
 #include "dictionary/form4.h"
 #include "dictionary/inserimento.h"
 

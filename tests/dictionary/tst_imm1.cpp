@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using dictionary::Imm1Window;
+using dictionary::AttachedPictureWindow;
 
 class TestImm1 : public QObject
 {
@@ -16,10 +16,10 @@ private slots:
 
 void TestImm1::oneWindowUntilClosed()
 {
-    Imm1Window opener;
+    AttachedPictureWindow opener;
     QVERIFY(!opener.window());
     opener.show();
-    QPointer<dictionary::imm1> first = opener.window();
+    QPointer<dictionary::Imm1> first = opener.window();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QCOMPARE(first->objectName(), QStringLiteral("imm1"));

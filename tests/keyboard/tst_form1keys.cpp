@@ -1,5 +1,5 @@
 #include "form1rig.h"
-#include "app/picturebox.h"
+#include "ui/picturebox.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "form1rig.h"
 
-#include "app/picturebox.h"
+#include "ui/picturebox.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "form1rig.h"
 
-#include "app/picturebox.h"
+#include "ui/picturebox.h"
 
 #include <QTest>
 
@@ -26,7 +26,7 @@ Form1Rig::Form1Rig()
 QStringList Form1Rig::cellNames()
 {
     QStringList out;
-    for (app::PictureBox *cell : n.form1().Tavrel)
+    for (ui::PictureBox *cell : n.form1().Tavrel)
         out << cell->accessibleName();
     return out;
 }

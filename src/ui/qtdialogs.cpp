@@ -1,6 +1,7 @@
-#include "platform/qtdialogs.h"
+#include "ui/qtdialogs.h"
 
 #include "platform/drives.h"
+#include "ui/colour.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -9,7 +10,11 @@
 #include <QPushButton>
 #include <vector>
 
-namespace platform {
+namespace ui {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
 namespace {
 
 std::vector<std::pair<QMessageBox::StandardButton, Answer>> buttonsOf(Buttons buttons)
@@ -53,7 +58,7 @@ QString nameFilter(const QString &filter)
 
 QString hostFolder(const QString &folder)
 {
-    return resolve(folder).value_or(QString());
+    return platform::resolve(folder).value_or(QString());
 }
 
 } // namespace
@@ -103,11 +108,10 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
 
 std::optional<quint32> QtDialogs::chooseColour(quint32 initial)
 {
-    const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF), int((initial >> 16) & 0xFF));
-    const QColor chosen = QColorDialog::getColor(start, m_parent);
+    const QColor chosen = QColorDialog::getColor(colourOf(initial), m_parent);
     if (!chosen.isValid())
         return std::nullopt;
-    return quint32(chosen.red()) | (quint32(chosen.green()) << 8) | (quint32(chosen.blue()) << 16);
+    return colourref(chosen);
 }
 
 std::optional<QString> QtDialogs::openFile(const QString &title, const QString &folder, const QString &filter)
@@ -126,4 +130,4 @@ std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &
     return file;
 }
 
-} // namespace platform
+} // namespace ui

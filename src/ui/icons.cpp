@@ -1,11 +1,11 @@
-#include "app/icons.h"
+#include "ui/icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
 
-namespace app {
+namespace ui {
 namespace {
 
 constexpr int side = 32;
@@ -111,4 +111,4 @@ QIcon paintedIcon(Glyph glyph)
     return QIcon(pixmap);
 }
 
-} // namespace app
+} // namespace ui

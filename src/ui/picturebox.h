@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace app {
+namespace ui {
 
 // A picture box that can be clicked: its back colour, a picture drawn in its
 // middle (shrunk when it does not fit) and an optional single-line border.
@@ -31,4 +31,4 @@ private:
     bool m_border = false;
 };
 
-} // namespace app
+} // namespace ui

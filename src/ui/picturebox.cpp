@@ -1,8 +1,8 @@
-#include "app/picturebox.h"
+#include "ui/picturebox.h"
 
 #include <QPainter>
 
-namespace app {
+namespace ui {
 
 PictureBox::PictureBox(QWidget *parent)
     : QAbstractButton(parent)
@@ -55,4 +55,4 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
 }
 
-} // namespace app
+} // namespace ui

@@ -1,4 +1,4 @@
-#include "platform/qtdialogs.h"
+#include "ui/qtdialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,7 +67,7 @@ void TestQtDialogs::message()
         format = label->textFormat();
         QTest::keyClick(box, Qt::Key(key));
     });
-    platform::QtDialogs dialogs;
+    ui::QtDialogs dialogs;
     const Answer got = dialogs.message(text, buttons, platform::Icon::Question, defaultButton, QStringLiteral("Titolo"), false);
 
     QCOMPARE(labelText, shown);

@@ -1,9 +1,9 @@
-#include "app/controls.h"
+#include "ui/controls.h"
 
 #include <QPushButton>
 #include <QToolButton>
 
-namespace app {
+namespace ui {
 
 QString indexedName(const char *name, int index)
 {
@@ -34,4 +34,4 @@ QPushButton *commandButton(QWidget *parent, const QString &name, const QRect &ge
     return button;
 }
 
-} // namespace app
+} // namespace ui

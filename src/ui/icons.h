@@ -1,7 +1,7 @@
 #pragma once
 #include <QIcon>
 
-namespace app {
+namespace ui {
 
 // The pictures of the graphical command buttons, drawn here so that the
 // program needs no picture files of its own.
@@ -20,4 +20,4 @@ enum class Glyph {
 
 QIcon paintedIcon(Glyph glyph);
 
-} // namespace app
+} // namespace ui

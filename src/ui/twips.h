@@ -1,7 +1,7 @@
 #pragma once
 #include <QRect>
 
-namespace app {
+namespace ui {
 
 // The layout is drawn in twips, 15 to the pixel.
 constexpr int twipsPerPixel = 15;
@@ -16,4 +16,4 @@ constexpr QRect twipRect(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-} // namespace app
+} // namespace ui

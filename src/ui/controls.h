@@ -7,7 +7,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 
-namespace app {
+namespace ui {
 
 // The name of an element of an array of controls: "tasto(52)".
 QString indexedName(const char *name, int index);
@@ -21,4 +21,4 @@ QToolButton *graphicalButton(QWidget *parent, const QString &name, const QRect &
 QPushButton *commandButton(QWidget *parent, const QString &name, const QRect &geometry,
                            const QString &caption, const QString &tooltip = {});
 
-} // namespace app
+} // namespace ui

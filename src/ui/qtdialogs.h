@@ -4,15 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace platform {
+namespace ui {
 
 // The dialogs on screen, as Qt draws them.
-class QtDialogs : public Dialogs
+class QtDialogs : public platform::Dialogs
 {
 public:
     void setParent(QWidget *parent) { m_parent = parent; }
 
-    Answer message(const QString &text, Buttons buttons, Icon icon, int defaultButton,
+    platform::Answer message(const QString &text, platform::Buttons buttons, platform::Icon icon, int defaultButton,
                    const QString &title, bool systemModal) override;
     std::optional<QString> input(const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
@@ -29,4 +29,4 @@ private:
 // CR, LF and CR LF all become one line break on screen.
 QString displayText(const QString &text);
 
-} // namespace platform
+} // namespace ui
