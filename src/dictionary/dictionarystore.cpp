@@ -3,12 +3,11 @@
 #include "dictionary/entryfields.h"
 #include "platform/cp1252.h"
 #include "platform/drives.h"
+#include "platform/regularfile.h"
 
 #include <QDateTime>
-#include <QFile>
 
 #include <limits>
-#include <sys/stat.h>
 
 namespace dictionary {
 namespace {
@@ -114,14 +113,12 @@ std::shared_ptr<const Dictionary> DictionaryStore::read(const QString &windowsPa
     const auto host = platform::resolve(windowsPath);
     if (!host)
         return Dictionary::failed(Dictionary::fileNotFound, fileError(Dictionary::fileNotFound, windowsPath));
-    QFile file(*host);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const int number = file.exists() ? Dictionary::accessError : Dictionary::fileNotFound;
+    platform::RegularFile file(*host);
+    if (!file.isOpen()) {
+        const int number = file.missing() ? Dictionary::fileNotFound : Dictionary::accessError;
         return Dictionary::failed(number, fileError(number, windowsPath));
     }
-    struct stat st;
-    if (::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode))
-        return Dictionary::failed(Dictionary::accessError, fileError(Dictionary::accessError, windowsPath));
+    const struct stat &st = file.status();
     const Identity identity{qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
                             qint64(st.st_mtim.tv_nsec)};
     const bool same = m_cached && *host == m_host && identity == m_identity;
@@ -129,20 +126,10 @@ std::shared_ptr<const Dictionary> DictionaryStore::read(const QString &windowsPa
         return m_cached;
 
     const qint64 readAt = QDateTime::currentSecsSinceEpoch();
-    // one read of the size the file has, then whatever it gained since
-    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < bytes.size()) {
-        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    if (got == st.st_size)
-        bytes += file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    auto read = file.readAll();
+    if (!read)
         return Dictionary::failed(Dictionary::accessError, fileError(Dictionary::accessError, windowsPath));
+    QByteArray bytes = std::move(*read);
     // coarse file-system clocks: a write within the same tick as the stamp can keep it
     m_racy = identity.mtimeSec + 2 >= readAt;
     if (same && bytes == m_cached->m_bytes)

@@ -1,11 +1,11 @@
 #include "platform/picture.h"
 
 #include "platform/drives.h"
+#include "platform/regularfile.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QHash>
 #include <QImageReader>
-#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -33,16 +33,23 @@ QImage loadPicture(const QString &windowsPath)
     const auto host = resolve(windowsPath);
     if (!host)
         return {};
-    struct stat st;
-    if (::stat(QFile::encodeName(*host).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    RegularFile file(*host);
+    if (!file.isOpen())
         return {};
+    const struct stat &st = file.status();
     const qint64 mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     auto &cache = decoded();
     const auto found = cache.constFind(*host);
     if (found != cache.constEnd() && found->size == st.st_size && found->mtimeNs == mtimeNs && found->inode == st.st_ino)
         return found->image;
 
-    QImageReader reader(*host);
+    const auto bytes = file.readAll();
+    if (!bytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (cache.size() > 2048)

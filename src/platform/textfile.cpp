@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include "platform/drives.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 
@@ -48,16 +49,14 @@ std::optional<QByteArray> readWhole(const QString &windowsPath, QString *error)
     const auto host = hostOrError(windowsPath, error);
     if (!host)
         return std::nullopt;
-    QFile file(*host);
-    if (!file.open(QIODevice::ReadOnly)) {
+    RegularFile file(*host);
+    if (!file.isOpen()) {
         setError(error, QStringLiteral("Impossibile aprire il file %1.").arg(windowsPath));
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    auto bytes = file.readAll();
+    if (!bytes)
         setError(error, QStringLiteral("Impossibile leggere il file %1.").arg(windowsPath));
-        return std::nullopt;
-    }
     return bytes;
 }
 

@@ -8,7 +8,8 @@ namespace platform {
 // Whole-file access by Windows path. Files are opened and closed within the call.
 // The error texts are Italian, ready to be shown to the user.
 
-// The file's bytes, or nothing when it does not exist or cannot be read.
+// The file's bytes, or nothing when it does not exist, cannot be read or is
+// no regular file (a folder, a named pipe, a device).
 std::optional<QByteArray> readWhole(const QString &windowsPath, QString *error = nullptr);
 
 // Replaces the file with `bytes`: written aside, then renamed over the old one,

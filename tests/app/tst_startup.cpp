@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "namedpipe.h"
 
 #include "ui/picturebox.h"
 #include "platform/busypointer.h"
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
 
 using platform::Icon;
 
@@ -140,23 +142,33 @@ void TestStartup::searchMode()
 void TestStartup::brokenInstall_data()
 {
     QTest::addColumn<QString>("remove"); // a file to remove, or "SABREL" to rename the install folder
-    QTest::newRow("install folder held as SABREL") << "SABREL";
-    QTest::newRow("coloreD.prf missing") << "settaggi/coloreD.prf";
-    QTest::newRow("coloreF.prf missing") << "settaggi/coloreF.prf";
-    QTest::newRow("conf.cfg missing") << "settaggi/conf.cfg";
-    QTest::newRow("conf2.cfg missing") << "settaggi/conf2.cfg";
+    QTest::addColumn<bool>("pipe");      // a named pipe takes the removed file's place
+    QTest::newRow("install folder held as SABREL") << "SABREL" << false;
+    QTest::newRow("coloreD.prf missing") << "settaggi/coloreD.prf" << false;
+    QTest::newRow("coloreF.prf missing") << "settaggi/coloreF.prf" << false;
+    QTest::newRow("conf.cfg missing") << "settaggi/conf.cfg" << false;
+    QTest::newRow("conf2.cfg missing") << "settaggi/conf2.cfg" << false;
+    QTest::newRow("coloreD.prf a named pipe") << "settaggi/coloreD.prf" << true;
+    QTest::newRow("conf.cfg a named pipe") << "settaggi/conf.cfg" << true;
+    QTest::newRow("conf2.cfg a named pipe") << "settaggi/conf2.cfg" << true;
 }
 
 void TestStartup::brokenInstall()
 {
     QFETCH(QString, remove);
+    QFETCH(bool, pipe);
     AppFixture f;
     if (remove == QLatin1String("SABREL"))
         QVERIFY(QDir(f.install.driveC() + "/programmi").rename("Sabrel", "SABREL"));
     else
         QVERIFY(QFile::remove(f.install.host(remove)));
+    std::optional<NamedPipe> fifo;
+    if (pipe)
+        QVERIFY(fifo.emplace(f.install.host(remove)).isValid());
     f.dialogs.answerOk();
     f.nemtaro.Form_Load();
+    if (fifo)
+        QVERIFY(!fifo->readerBlocked());
 
     QCOMPARE(f.dialogs.boxes().size(), 1);
     const ScriptedDialogs::Box box = f.dialogs.boxes().first();

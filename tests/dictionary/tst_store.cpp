@@ -1,5 +1,6 @@
 #include "dictionary/dictionarystore.h"
 #include "shared/textforms.h"
+#include "namedpipe.h"
 #include "testinstall.h"
 
 #include <QDateTime>
@@ -265,6 +266,17 @@ void TestStore::missingAndUnreadable()
     QCOMPARE(d->errorNumber(), Dictionary::accessError);
     QVERIFY(d->error().contains(shared::paths::dizio));
     QVERIFY(QDir(install.host("dizio.txt")).removeRecursively());
+
+    // and a named pipe is not waited on
+    {
+        NamedPipe pipe(install.host("dizio.txt"));
+        QVERIFY(pipe.isValid());
+        d = store.read();
+        QVERIFY(!pipe.readerBlocked());
+        QVERIFY(!d->opened());
+        QCOMPARE(d->errorNumber(), Dictionary::accessError);
+    }
+    QVERIFY(QFile::remove(install.host("dizio.txt")));
 
     install.write("dizio.txt", quoted({"a01", "sole", "", ""}));
     d = store.read(QStringLiteral("C:\\PROGRAMMI\\sabrel\\DIZIO.TXT"));

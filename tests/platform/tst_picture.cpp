@@ -1,4 +1,5 @@
 #include "platform/picture.h"
+#include "namedpipe.h"
 #include "testinstall.h"
 
 #include <QBuffer>
@@ -14,6 +15,7 @@ private slots:
     void changedFileIsSeen();
     void missingOrBroken_data();
     void missingOrBroken();
+    void namedPipeNotWaitedOn();
 };
 
 namespace {
@@ -67,6 +69,17 @@ void TestPicture::missingOrBroken()
     QVERIFY(platform::loadPicture(QStringLiteral("C:\\Programmi\\Sabrel\\GR\\a03.gif")).isNull());
     QVERIFY(platform::loadPicture(QStringLiteral("C:\\Programmi\\Sabrel\\GR\\a04.gif")).isNull());
     QVERIFY(platform::loadPicture(QStringLiteral("C:\\Programmi\\Sabrel\\GR")).isNull());
+}
+
+void TestPicture::namedPipeNotWaitedOn()
+{
+    TestInstall install;
+    install.write(QStringLiteral("GR/a01.gif"), png(6, Qt::red));
+    NamedPipe pipe(install.host(QStringLiteral("GR/a05.gif")));
+    QVERIFY(pipe.isValid());
+    QVERIFY(platform::loadPicture(QStringLiteral("C:\\Programmi\\Sabrel\\GR\\a05.gif")).isNull());
+    QVERIFY(!pipe.readerBlocked());
+    QCOMPARE(platform::loadPicture(QStringLiteral("C:\\Programmi\\Sabrel\\GR\\a01.gif")).size(), QSize(6, 6));
 }
 
 QTEST_MAIN(TestPicture)

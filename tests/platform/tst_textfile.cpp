@@ -1,9 +1,14 @@
 #include "platform/textfile.h"
+#include "namedpipe.h"
 #include "testinstall.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QTest>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 // A file-size limit for as long as it lives: writes past it fail, even for root.
@@ -30,6 +35,8 @@ class TestTextFile : public QObject
 
 private slots:
     void readMissing();
+    void readNoRegularFile_data();
+    void readNoRegularFile();
     void writeReplacesWhole();
     void failedWriteKeepsOldFile();
     void appendAndFailedAppend();
@@ -41,6 +48,29 @@ void TestTextFile::readMissing()
     QString error;
     QVERIFY(!platform::readWhole(QStringLiteral("C:\\programmi\\Sabrel\\nessuno.txt"), &error));
     QVERIFY(error.contains(QStringLiteral("nessuno.txt")));
+}
+
+void TestTextFile::readNoRegularFile_data()
+{
+    QTest::addColumn<bool>("pipe"); // else a folder
+    QTest::newRow("named pipe") << true;
+    QTest::newRow("folder") << false;
+}
+
+void TestTextFile::readNoRegularFile()
+{
+    QFETCH(bool, pipe);
+    TestInstall install;
+    const QString host = install.host(QStringLiteral("settaggi/conf.cfg"));
+    QVERIFY(QDir().mkpath(pipe ? QFileInfo(host).path() : host));
+    std::optional<NamedPipe> fifo;
+    if (pipe)
+        QVERIFY(fifo.emplace(host).isValid());
+    QString error;
+    QVERIFY(!platform::readWhole(QStringLiteral("C:\\programmi\\Sabrel\\settaggi\\conf.cfg"), &error));
+    QVERIFY(error.contains(QStringLiteral("conf.cfg")));
+    if (pipe)
+        QVERIFY(!fifo->readerBlocked());
 }
 
 void TestTextFile::writeReplacesWhole()

@@ -1,0 +1,36 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <sys/stat.h>
+
+namespace platform {
+
+// A file opened for reading only if it is a regular file. The open never
+// blocks, so a named pipe or a device where a file was expected cannot hang
+// the program; fstat then tells what was opened. Closed when it goes.
+class RegularFile
+{
+public:
+    explicit RegularFile(const QString &hostPath);
+    ~RegularFile();
+    RegularFile(const RegularFile &) = delete;
+    RegularFile &operator=(const RegularFile &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // Not open because nothing stands at the path.
+    bool missing() const { return m_missing; }
+    // The file's status as fstat gave it at the open.
+    const struct stat &status() const { return m_status; }
+
+    // Everything from the current position to the end, the size at the open
+    // read in one call; nothing when a read fails.
+    std::optional<QByteArray> readAll();
+
+private:
+    int m_fd = -1;
+    bool m_missing = false;
+    struct stat m_status = {};
+};
+
+} // namespace platform
