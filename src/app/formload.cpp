@@ -1,7 +1,7 @@
 // Form1's load handler: the start-up, and again after a new sign folder.
 #include "app/nemtaro.h"
 
-#include "cards/form6.h"
+#include "cards/windows/form6.h"
 #include "platform/busypointer.h"
 #include "platform/drives.h"
 #include "shared/fixedpaths.h"

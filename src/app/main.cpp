@@ -1,6 +1,7 @@
 // Starts the program on the install of drive C. With --screenshot <file.png>
 // it draws the main window into that file and quits, for machines without a display.
 #include "app/nemtaro.h"
+#include "platform/beep.h"
 #include "ui/qtdialogs.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // only the closing question ends the program
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::setBeepHandler([] { QApplication::beep(); });
 
     // standard buttons read "Sì", "No", "Annulla"
     QTranslator italian;

@@ -1,7 +1,7 @@
 #include "app/nemtaro.h"
 
 #include "app/wiring.h"
-#include "cards/form6.h"
+#include "cards/windows/form6.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +17,7 @@ Nemtaro::Nemtaro(platform::Dialogs &dialogs, std::function<void()> endSystem)
                        inserisci(code, pos);
                })
     , dictionaryActions(modulo1, display, dictionaryStore, dialogs)
+    , dictionaryWindows(dictionaryActions.translatedWords, dictionaryActions.italianSearch, dictionaryActions.insertion)
     , searchModes(modulo1, searchMenu, dialogs)
     , search(modulo1, display, dialogs, dictionaryStore, imm1)
     , m_endSystem(std::move(endSystem))

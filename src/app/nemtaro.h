@@ -1,9 +1,10 @@
 #pragma once
 #include "app/form1.h"
-#include "cards/form6.h"
+#include "cards/windows/form6.h"
 #include "dictionary/dictionaryactions.h"
 #include "dictionary/dictionarystore.h"
-#include "dictionary/imm1.h"
+#include "dictionary/windows/dictionarywindows.h"
+#include "dictionary/windows/imm1.h"
 #include "dictionary/search.h"
 #include "dictionary/searchmodes.h"
 #include "keyboard/keyboard.h"
@@ -61,6 +62,8 @@ public:
     dictionary::DictionaryStore dictionaryStore;
     // The word split, the Italian search, the insertion and the entry count.
     dictionary::DictionaryActions dictionaryActions;
+    // Form4, italiano and Inserimento, drawn from the actions' state.
+    dictionary::DictionaryWindows dictionaryWindows;
     // The six items of "&Ricerca", the "Ricerca" button and imm1 for attached pictures.
     dictionary::SearchModes searchModes;
     dictionary::AttachedPictureWindow imm1;

@@ -1,5 +1,4 @@
 #pragma once
-#include "dictionary/dictionarywindows.h"
 #include "dictionary/entrycount.h"
 #include "dictionary/insertion.h"
 #include "dictionary/italiansearch.h"
@@ -9,7 +8,7 @@
 namespace dictionary {
 
 // The word split with its list of translated words, the Italian search, the
-// insertion and the entry count, over one dictionary store, with their windows.
+// insertion and the entry count, over one dictionary store.
 struct DictionaryActions
 {
     DictionaryActions(shared::Modulo1 &m, signline::Display &display, DictionaryStore &store,
@@ -19,7 +18,6 @@ struct DictionaryActions
         , italianSearch(m, display, store, dialogs)
         , insertion(m, store, dialogs)
         , entryCount(m, store, dialogs)
-        , windows(translatedWords, italianSearch, insertion)
     {
     }
 
@@ -28,7 +26,6 @@ struct DictionaryActions
     ItalianSearch italianSearch;
     Insertion insertion;
     EntryCount entryCount;
-    DictionaryWindows windows;
 };
 
 } // namespace dictionary

@@ -1,7 +1,5 @@
 #include "platform/beep.h"
 
-#include <QApplication>
-
 namespace platform {
 namespace {
 std::function<void()> &handler()
@@ -15,8 +13,6 @@ void beep()
 {
     if (handler())
         handler()();
-    else
-        QApplication::beep();
 }
 
 void setBeepHandler(std::function<void()> h)

@@ -1,7 +1,7 @@
 // The search through Form1's own controls, on a copy of the demo install.
 #include "form1rig.h"
 #include "ui/picturebox.h"
-#include "dictionary/italiano.h"
+#include "dictionary/windows/italiano.h"
 
 #include <QAction>
 #include <QLabel>
@@ -83,8 +83,8 @@ void TestForm1Search::emptyLineOpensItaliano()
 {
     QTest::mouseClick(n->form1().Command12, Qt::LeftButton);
     QVERIFY(dialogs->boxes().isEmpty());
-    QVERIFY(n->dictionaryActions.windows.italiano());
-    QVERIFY(n->dictionaryActions.windows.italiano()->isVisible());
+    QVERIFY(n->dictionaryWindows.italiano());
+    QVERIFY(n->dictionaryWindows.italiano()->isVisible());
     QVERIFY(n->dictionaryActions.italianSearch.combo1Count() > 0);
 }
 

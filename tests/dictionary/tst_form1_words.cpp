@@ -1,7 +1,7 @@
 #include "form1rig.h"
 #include "ui/picturebox.h"
-#include "dictionary/form4.h"
-#include "dictionary/inserimento.h"
+#include "dictionary/windows/form4.h"
+#include "dictionary/windows/inserimento.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -54,7 +54,7 @@ void TestForm1Words::insertAndCount()
     QCOMPARE(n->modulo1.lineadisplay, QStringLiteral("a01a02a03"));
 
     click(n->form1().Command8);
-    dictionary::Inserimento *window = n->dictionaryActions.windows.inserimento();
+    dictionary::Inserimento *window = n->dictionaryWindows.inserimento();
     QVERIFY(window && window->isVisible());
     QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("tre segni"));
     click(window->findChild<QPushButton *>(QStringLiteral("Command1")));
@@ -73,7 +73,7 @@ void TestForm1Words::emptyLine()
     dialogs->answerOk(2);
     click(n->form1().Command8);
     QCOMPARE(dialogs->texts().last(), QStringLiteral("NON HAI SCRITTO NULLA !"));
-    QVERIFY(!n->dictionaryActions.windows.inserimento());
+    QVERIFY(!n->dictionaryWindows.inserimento());
     n->form1().action(QStringLiteral("tradotte"))->trigger();
     QCOMPARE(dialogs->titles().last(), QStringLiteral("Sistema:"));
 }
@@ -95,7 +95,7 @@ void TestForm1Words::splitShowsEachWordOnForm1()
 
     dialogs->watch = {};
     n->form1().action(QStringLiteral("tradotte"))->trigger();
-    QVERIFY(n->dictionaryActions.windows.form4()->isVisible());
+    QVERIFY(n->dictionaryWindows.form4()->isVisible());
     QCOMPARE(n->dictionaryActions.translatedWords.List1(), (QStringList{"UNO", "DUE"}));
 }
 

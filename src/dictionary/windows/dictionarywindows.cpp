@@ -1,4 +1,4 @@
-#include "dictionary/dictionarywindows.h"
+#include "dictionary/windows/dictionarywindows.h"
 
 #include "dictionary/insertion.h"
 #include "dictionary/italiansearch.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "dictionary/form4.h"
-#include "dictionary/inserimento.h"
-#include "dictionary/italiano.h"
+#include "dictionary/windows/form4.h"
+#include "dictionary/windows/inserimento.h"
+#include "dictionary/windows/italiano.h"
 #include "ui/singlewindow.h"
 
 namespace dictionary {

@@ -1,4 +1,4 @@
-#include "dictionary/simplecombo.h"
+#include "dictionary/windows/simplecombo.h"
 
 #include <QAbstractListModel>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "cards/form6.h"
+#include "cards/windows/form6.h"
 
 namespace cards {
 

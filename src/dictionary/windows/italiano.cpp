@@ -1,7 +1,7 @@
-#include "dictionary/italiano.h"
+#include "dictionary/windows/italiano.h"
 
 #include "dictionary/italiansearch.h"
-#include "dictionary/simplecombo.h"
+#include "dictionary/windows/simplecombo.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "dictionary/imm1.h"
+#include "dictionary/windows/imm1.h"
 
 #include <QLabel>
 #include <QPixmap>

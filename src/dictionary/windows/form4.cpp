@@ -1,4 +1,4 @@
-#include "dictionary/form4.h"
+#include "dictionary/windows/form4.h"
 
 #include "dictionary/translatedwords.h"
 

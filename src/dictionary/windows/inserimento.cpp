@@ -1,4 +1,4 @@
-#include "dictionary/inserimento.h"
+#include "dictionary/windows/inserimento.h"
 
 #include "dictionary/insertion.h"
 

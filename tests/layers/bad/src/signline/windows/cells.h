@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/picturebox.h"
+#include "platform/dialogs.h"
