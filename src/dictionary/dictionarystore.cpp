@@ -36,8 +36,9 @@ std::shared_ptr<const Dictionary> Dictionary::parse(QByteArray bytes)
     constexpr size_t sample = 1024;
     d->m_entries.reserve(sample);
     entryfields::FastFields fields(d->m_bytes.constData(), d->m_bytes.size());
+    qsizetype entryStart = 0;
     while (!fields.atEnd()) {
-        const qsizetype entryStart = fields.position();
+        entryStart = fields.position();
         qsizetype start = 0, length = 0, unused = 0;
         fields.next(start, length); // not at the end, so there is a field
         const qsizetype restStart = fields.position();
@@ -55,6 +56,10 @@ std::shared_ptr<const Dictionary> Dictionary::parse(QByteArray bytes)
             const size_t expected = size_t(double(d->m_bytes.size()) / perEntry * 1.05) + sample;
             d->m_entries.reserve(expected);
         }
+    }
+    if (!d->brokenAtEnd() && fields.quoteOpen()) {
+        d->m_quoteOpenAtEnd = true;
+        d->m_brokenStart = quint32(entryStart);
     }
     if (d->m_entries.capacity() > d->m_entries.size() + d->m_entries.size() / 4 + sample)
         d->m_entries.shrink_to_fit();
@@ -101,6 +106,19 @@ QString Dictionary::brokenField(int f) const
     if (f < 0 || f >= brokenFields())
         return {};
     return platform::fromCp1252(fieldFrom(m_brokenStart, f));
+}
+
+qsizetype Dictionary::unfinishedLine() const
+{
+    if (!unfinishedAtEnd())
+        return 0;
+    // line ends as the field reading takes them: CR LF, a lone LF, a lone CR
+    const char *const bytes = m_bytes.constData();
+    qsizetype line = 1;
+    for (quint32 i = 0; i < m_brokenStart; ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && bytes[i + 1] != '\n'))
+            ++line;
+    return line;
 }
 
 qsizetype Dictionary::memoryUsed() const

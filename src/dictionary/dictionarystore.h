@@ -63,6 +63,11 @@ public:
     bool brokenAtEnd() const { return m_brokenFields >= 0; }
     int brokenFields() const { return m_brokenFields < 0 ? 0 : m_brokenFields; } // read before the failure (0..3)
     QString brokenField(int f) const;
+    // The file ends inside an entry, or in a last field whose closing quote is
+    // missing: whatever is appended would be read as the rest of that entry.
+    bool unfinishedAtEnd() const { return brokenAtEnd() || m_quoteOpenAtEnd; }
+    // The line (from 1) at which that unfinished entry begins.
+    qsizetype unfinishedLine() const;
 
     // Bytes held for the file: its bytes and the ranges of its entries.
     qsizetype memoryUsed() const;
@@ -82,8 +87,9 @@ private:
 
     QByteArray m_bytes;
     std::vector<Entry> m_entries;
-    quint32 m_brokenStart = 0; // where the entry cut short begins
+    quint32 m_brokenStart = 0; // where the unfinished entry begins
     int m_brokenFields = -1;
+    bool m_quoteOpenAtEnd = false;
     bool m_opened = false;
     QString m_error;
     int m_errorNumber = 0;

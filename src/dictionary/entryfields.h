@@ -42,6 +42,8 @@ public:
 
     bool atEnd() const { return m_p >= m_end; }
     qsizetype position() const { return m_p - m_base; }
+    // The last field read began with a quote that nothing closed: it ran to the end.
+    bool quoteOpen() const { return m_quoteOpen; }
 
     // false when the file is at its end (the read past the end).
     [[gnu::always_inline]] bool next(qsizetype &start, qsizetype &length)
@@ -69,6 +71,8 @@ public:
             last = p;
             if (p < end)
                 ++p;
+            else
+                m_quoteOpen = true;
             // whatever stands between the closing quote and the separator is dropped
             while (p < end && !isSeparator(*p))
                 ++p;
@@ -99,6 +103,7 @@ private:
     const char *m_base;
     const char *m_p;
     const char *m_end;
+    bool m_quoteOpen = false;
 };
 
 } // namespace dictionary::entryfields

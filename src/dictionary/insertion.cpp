@@ -148,12 +148,14 @@ void Insertion::Command1_Click()
     if (d->size() > 0)
         m.camponote = d->field(d->size() - 1, 3);
 
-    // what follows a half entry would be read as the rest of it, never as an entry
-    if (d->brokenAtEnd()) {
-        m_dialogs.message(QStringLiteral("Il file %1 finisce con una voce incompleta: una voce scritta dopo di essa "
-                                         "non sarebbe più ritrovata.\n\nCompletare o togliere l'ultima voce del file, "
-                                         "poi confermare di nuovo.")
-                              .arg(shared::paths::dizio),
+    // what follows a half entry, or a last field whose quote is still open,
+    // would be read as the rest of it, never as an entry
+    if (d->unfinishedAtEnd()) {
+        m_dialogs.message(QStringLiteral("Il file %1 finisce con una voce incompleta, che inizia alla riga %2: una voce "
+                                         "scritta dopo di essa non sarebbe più ritrovata.\n\nCompletare o togliere "
+                                         "l'ultima voce del file, poi confermare di nuovo.")
+                              .arg(shared::paths::dizio)
+                              .arg(d->unfinishedLine()),
                           platform::Buttons::Ok, platform::Icon::Critical, 1, errore);
         return;
     }

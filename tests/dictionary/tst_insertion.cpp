@@ -54,6 +54,7 @@ private slots:
     void duplicate();
     void appended_data();
     void appended();
+    void brokenEnd_data();
     void brokenEnd();
     void failedAppend();
     void unreadableDictionary();
@@ -240,24 +241,46 @@ void TestInsertion::appended()
     QCOMPARE(d->field(d->size() - 1, 1), typed[0]);
 }
 
+void TestInsertion::brokenEnd_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("line"); // where the unfinished entry begins
+
+    const QByteArray a05 = dizioBytes(entries({"a05|altro|t|n5"}));
+    QTest::newRow("half entry") << a05 + "\"a06\"\r\n\"mezza\"\r\n" << 5;
+    QTest::newRow("a blank line after the last entry") << a05 + "\r\n" << 5;
+    // the new entry would close the note's quote and be swallowed into it
+    QTest::newRow("last quote open") << a05.chopped(3) << 1;
+    QTest::newRow("last quote open, then CR LF") << a05.chopped(3) + "\r\n" << 1;
+    QTest::newRow("last quote open, lone LF line ends")
+        << QByteArray("\"a01\"\n\"uno\"\n\"\"\n\"\"\n\"a05\"\n\"altro\"\n\"t\"\n\"n5\n") << 5;
+    QTest::newRow("one-line entries, quote open in the second")
+        << QByteArray("\"a05\",\"altro\",\"t\",\"n5\"\r\n\"a06\",\"mez") << 2;
+}
+
 void TestInsertion::brokenEnd()
 {
+    QFETCH(QByteArray, before);
+    QFETCH(int, line);
     InsertionRig rig;
-    const QByteArray before = dizioBytes(entries({"a05|altro|t|n5"})) + "\"a06\"\r\n\"mezza\"\r\n";
     rig.writeDizio(before);
-    rig.type(QStringLiteral("sole"));
+    rig.type(QStringLiteral("sole"), QStringLiteral("tr"), QStringLiteral("nota"));
     rig.dialogs.answerOk();
     rig.insertion.Command1_Click();
 
-    QCOMPARE(rig.dialogs.boxes().size(), 1);
-    QVERIFY(rig.dialogs.texts().first().contains(QStringLiteral("C:\\programmi\\Sabrel\\dizio.txt")));
-    QVERIFY(rig.dialogs.texts().first().contains(QStringLiteral("incompleta")));
+    QCOMPARE(rig.dialogs.texts(),
+             QStringList{QStringLiteral("Il file C:\\programmi\\Sabrel\\dizio.txt finisce con una voce incompleta, "
+                                        "che inizia alla riga %1: una voce scritta dopo di essa non sarebbe più "
+                                        "ritrovata.\n\nCompletare o togliere l'ultima voce del file, poi confermare "
+                                        "di nuovo.")
+                             .arg(line)});
     QCOMPARE(rig.dialogs.boxes().first().icon, platform::Icon::Critical);
+    QCOMPARE(rig.dialogs.boxes().first().title, QStringLiteral("ERRORE"));
     QVERIFY(rig.insertion.open());
     QCOMPARE(rig.insertion.text(1), QStringLiteral("sole"));
     QCOMPARE(rig.dizio(), before);
 
-    // a duplicate before the half entry is still found first
+    // a duplicate before the unfinished entry is still found first
     rig.m.lineadisplay = QStringLiteral("a05");
     rig.dialogs.clear();
     rig.dialogs.answerOk();
