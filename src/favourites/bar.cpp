@@ -1,0 +1,44 @@
+#include "favourites/bar.h"
+
+#include "favourites/entries.h"
+
+#include <utility>
+
+namespace favourites {
+
+QString BarButton::name() const
+{
+    return visible && !picture.isNull() ? signCodeOf(value) : QString();
+}
+
+void Bar::set(int i, const QString &value, QImage picture)
+{
+    Cmd[i].value = value;
+    Cmd[i].picture = std::move(picture);
+}
+
+void Bar::clear(int i)
+{
+    Cmd[i].value.clear();
+    Cmd[i].picture = QImage();
+}
+
+void Bar::hideAll()
+{
+    for (BarButton &button : Cmd)
+        button.visible = false;
+}
+
+void Bar::showFilled()
+{
+    for (BarButton &button : Cmd)
+        button.visible = !button.picture.isNull();
+}
+
+void Bar::clearCaptions()
+{
+    for (BarButton &button : Cmd)
+        button.caption.clear();
+}
+
+} // namespace favourites
