@@ -8,8 +8,11 @@
 
 namespace app {
 
-Nemtaro::Nemtaro(platform::Dialogs &dialogs, std::function<void()> endSystem)
-    : dialogs(dialogs)
+Nemtaro::Nemtaro(platform::Dialogs &screen, std::function<void()> endSystem)
+    : dialogs(screen, [this] {
+        if (m_form1 && !m_ended)
+            refresh();
+    })
     , signLine(modulo1, display, searchMenu, dialogs)
     , keyboard(modulo1, keys, searchMenu, mainTexts, dialogs,
                [this](QString &code, int16_t &pos) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/form1.h"
+#include "app/redrawingdialogs.h"
 #include "cards/windows/form6.h"
 #include "dictionary/dictionaryactions.h"
 #include "dictionary/dictionarystore.h"
@@ -9,7 +10,6 @@
 #include "dictionary/searchmodes.h"
 #include "keyboard/keyboard.h"
 #include "keyboard/keys.h"
-#include "platform/dialogs.h"
 #include "shared/colours.h"
 #include "shared/modulo1.h"
 #include "shared/searchmenu.h"
@@ -34,12 +34,14 @@ class Nemtaro
 {
 public:
     // endSystem ends the whole program at once (main quits the process).
-    Nemtaro(platform::Dialogs &dialogs, std::function<void()> endSystem);
+    // screen shows the boxes; the rules get them through dialogs.
+    Nemtaro(platform::Dialogs &screen, std::function<void()> endSystem);
     ~Nemtaro();
     Nemtaro(const Nemtaro &) = delete;
     Nemtaro &operator=(const Nemtaro &) = delete;
 
-    platform::Dialogs &dialogs;
+    // Every box of the program: Form1 is redrawn from the state before it comes up.
+    RedrawingDialogs dialogs;
 
     // The state the windows are drawn from.
     shared::Modulo1 modulo1;

@@ -12,10 +12,6 @@ void wireDictionary(Nemtaro &n)
     dictionary::DictionaryActions &d = n.dictionaryActions;
     Form1 &form = n.form1();
 
-    // the word or the hit stands in the display while its box is up
-    d.wordSplit.setRedraw([&n] { n.refresh(); });
-    d.italianSearch.setRedraw([&n] { n.refresh(); });
-
     n.onClicked(form.Command8, [&d] { d.insertion.Command8_Click(); });
     n.onTriggered(form.action(QStringLiteral("codice")), [&d] { d.entryCount.codice_Click(); });
     n.onTriggered(form.action(QStringLiteral("tradotte")), [&d] { d.translatedWords.tradotte_Click(); });

@@ -15,8 +15,6 @@ void wireSearch(Nemtaro &n)
     search.showForm6 = [&n] { n.form6().show(); };
     search.italianSearch = [&n] { n.dictionaryActions.italianSearch.start(); };
     search.traduzione = [&n] { n.dictionaryActions.wordSplit.traduzione(); };
-    // the hit stands in the display while its box is up
-    search.redraw = [&n] { n.refresh(); };
 
     n.onClicked(form.Command12, [&search] { search.Command12_Click(); });
     n.onTriggered(form.action(QStringLiteral("Uguale")), [&modes] { modes.Uguale_Click(); });

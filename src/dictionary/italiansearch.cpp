@@ -32,12 +32,6 @@ void ItalianSearch::changed()
         m_changed();
 }
 
-void ItalianSearch::redraw()
-{
-    if (m_redraw)
-        m_redraw();
-}
-
 std::shared_ptr<const Dictionary> ItalianSearch::dictionary()
 {
     auto d = m_store.read(shared::paths::dizio);
@@ -96,7 +90,6 @@ void ItalianSearch::it()
 void ItalianSearch::showHit(const QString &codici)
 {
     showEntrySigns(m_display, m.dirgeroglifici, codici);
-    redraw();
 }
 
 bool ItalianSearch::continua()
@@ -172,7 +165,6 @@ void ItalianSearch::Command3_Click()
     m_dialogs.message(QStringLiteral("Fine ricerca !"), platform::Buttons::Ok, platform::Icon::Exclamation, 1,
                       QStringLiteral("SISTEMA:"));
     m_display.clearAll();
-    redraw();
 }
 
 void ItalianSearch::readUpper(const Dictionary &d, qsizetype i)

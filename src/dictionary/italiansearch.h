@@ -28,8 +28,6 @@ class ItalianSearch
 public:
     ItalianSearch(shared::Modulo1 &m, signline::Display &display, DictionaryStore &store, platform::Dialogs &dialogs);
 
-    // Form1 draws the display before each box, so the user sees the hit.
-    void setRedraw(std::function<void()> redraw) { m_redraw = std::move(redraw); }
     // The window follows the state after each call that changes it.
     void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
@@ -63,18 +61,16 @@ private:
     std::shared_ptr<const Dictionary> dictionary();
     // Entry i read by the specific search: its codes and fields in upper case.
     void readUpper(const Dictionary &d, qsizetype i);
-    // The entry's signs from cell 0 (its first twelve), drawn on Form1 before the box.
+    // The entry's signs from cell 0 (its first twelve), shown under the box.
     void showHit(const QString &codici);
     // The second box after each hit; true to go on.
     bool continua();
     void changed();
-    void redraw();
 
     shared::Modulo1 &m;
     signline::Display &m_display;
     DictionaryStore &m_store;
     platform::Dialogs &m_dialogs;
-    std::function<void()> m_redraw;
     std::function<void()> m_changed;
     bool m_open = false;
     std::shared_ptr<const Dictionary> m_listSource; // holds the bytes the items lie in

@@ -64,8 +64,6 @@ void Search::scan(const HitRule &rule, bool similar)
         leggivoce(*d, i, m);
         fieldsOf = i;
         showHit(*d, i);
-        if (redraw)
-            redraw();
         const platform::Answer answer = traduzioneBox(m_dialogs, m);
         if (similar && !showAttachedPicture())
             return;

@@ -31,8 +31,6 @@ public:
     std::function<void()> showForm6;     // the sign-cards window, while schedeaperte
     std::function<void()> italianSearch; // empty line: combo1 and Combo2 emptied, italiano shown, `it`
     std::function<void()> traduzione;    // mode 2: the word split
-    // Form1 draws the display before each translation box, so the hit stands there.
-    std::function<void()> redraw;
 
     void Command12_Click();
 

@@ -93,8 +93,6 @@ void WordSplit::traduzione()
         readUpper(*d, word);
         showWord(m.lineadisplay.left(n));
         busy.reset();
-        if (m_redraw)
-            m_redraw();
 
         const auto answer = m_dialogs.message(QStringLiteral("1 - ") + m.campoitaliano + QStringLiteral("\n\n")
                                                   + m.campotraslitterazione + QStringLiteral("\n\n") + m.camponote,

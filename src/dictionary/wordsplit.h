@@ -27,9 +27,6 @@ public:
     WordSplit(shared::Modulo1 &m, signline::Display &display, DictionaryStore &store, platform::Dialogs &dialogs,
               TranslatedWords &words);
 
-    // Form1 draws the display before each box, so the user sees the word.
-    void setRedraw(std::function<void()> redraw) { m_redraw = std::move(redraw); }
-
     void traduzione();
 
 private:
@@ -45,7 +42,6 @@ private:
     DictionaryStore &m_store;
     platform::Dialogs &m_dialogs;
     TranslatedWords &m_words;
-    std::function<void()> m_redraw;
     CodiciIndexCache m_index;
 };
 

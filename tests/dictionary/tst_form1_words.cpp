@@ -27,7 +27,7 @@ private:
 
     std::unique_ptr<Form1Rig> rig;
     TestInstall *install = nullptr;
-    WatchingDialogs *dialogs = nullptr;
+    ScriptedDialogs *dialogs = nullptr;
     app::Nemtaro *n = nullptr;
 };
 

@@ -10,7 +10,6 @@ struct ItalianRig : WordsRig
 {
     ItalianRig() : search(m, display, store, dialogs)
     {
-        search.setRedraw([this] { ++redraws; });
         // what the display and the shared codes held before the search
         display.show(0, m.dirgeroglifici, QStringLiteral("a20"));
         m.codicecorrente = QStringLiteral("a20");
@@ -23,7 +22,6 @@ struct ItalianRig : WordsRig
             dialogs.answer(c == QLatin1Char('O') ? platform::Answer::Ok : platform::Answer::Cancel);
     }
     dictionary::ItalianSearch search;
-    int redraws = 0;
 };
 
 QString translation(const QString &meaning, const QString &transliteration = {}, const QString &note = {})
@@ -187,6 +185,7 @@ void TestItalianSearch::cercaBoxes()
     rig.writeDizio(entries({"a01|casa|tr|n"}));
     rig.search.setText(QStringLiteral("casa"));
     rig.answers(QStringLiteral("OO"));
+    rig.dialogs.watch = [&] { return QStringList{rig.display.cell(0).code, rig.display.cell(1).code}; };
     rig.search.combo1_DblClick();
 
     const auto &b = rig.dialogs.boxes();
@@ -199,8 +198,8 @@ void TestItalianSearch::cercaBoxes()
     QCOMPARE(b[1].buttons, platform::Buttons::OkCancel);
     QCOMPARE(b[1].icon, platform::Icon::Exclamation);
     QCOMPARE(b[1].defaultButton, 1);
-    // Form1 shows the hit before its box
-    QCOMPARE(rig.redraws, 1);
+    // the hit stands in the display under both its boxes
+    QCOMPARE(rig.dialogs.seen, (QList<QStringList>{{"a01", ""}, {"a01", ""}}));
 }
 
 void TestItalianSearch::cercaAgainAfterCancel()

@@ -112,16 +112,12 @@ void TestSearch::translationBox()
 void TestSearch::hitDrawnBeforeItsBox()
 {
     SearchRig rig(*m_install);
-    QList<QStringList> drawn;
-    QList<qsizetype> boxesThen;
-    rig.searchButton.redraw = [&] {
-        drawn << rig.cellCodes().mid(0, 3);
-        boxesThen << rig.dialogs.boxes().size();
-    };
+    rig.dialogs.watch = [&] { return rig.cellCodes().mid(0, 3); };
     rig.dialogs.answerOk(5);
     rig.search(5, "a01");
-    QCOMPARE(drawn, (QList<QStringList>{{"a01", "", ""}, {"a02", "a01", ""}, {"c01", "a01", ""}, {"p47", "a01", ""}}));
-    QCOMPARE(boxesThen, (QList<qsizetype>{0, 1, 2, 3}));
+    QCOMPARE(rig.dialogs.titles(), (QStringList{"Traduzione", "Traduzione", "Traduzione", "Traduzione", "Ricerca:"}));
+    QCOMPARE(rig.dialogs.seen.mid(0, 4),
+             (QList<QStringList>{{"a01", "", ""}, {"a02", "a01", ""}, {"c01", "a01", ""}, {"p47", "a01", ""}}));
 }
 
 void TestSearch::cancelAtFirstHit()

@@ -22,10 +22,7 @@ public:
 
 struct SplitRig : WordsRig
 {
-    SplitRig() : words(pointerDialogs), split(m, display, store, pointerDialogs, words)
-    {
-        split.setRedraw([this] { ++redraws; });
-    }
+    SplitRig() : words(pointerDialogs), split(m, display, store, pointerDialogs, words) {}
     void answers(const QString &script)
     {
         for (QChar c : script)
@@ -34,7 +31,6 @@ struct SplitRig : WordsRig
     PointerDialogs pointerDialogs;
     dictionary::TranslatedWords words;
     dictionary::WordSplit split;
-    int redraws = 0;
 };
 
 QString box(const QString &meaning, const QString &transliteration = {}, const QString &note = {})
@@ -149,6 +145,7 @@ void TestWordSplit::theBox()
     rig.writeDizio(entries({"a01|x", "a01a02|Casa Bella|pr.t|una nota, con virgola", "a03|dopo|tr|nd"}));
     rig.m.lineadisplay = QStringLiteral("a01a02");
     rig.answers(QStringLiteral("C"));
+    rig.pointerDialogs.watch = [&] { return QStringList{rig.display.cell(0).code, rig.display.cell(1).code, rig.display.cell(2).code}; };
     rig.split.traduzione();
 
     QCOMPARE(rig.pointerDialogs.boxes().size(), 1);
@@ -162,7 +159,8 @@ void TestWordSplit::theBox()
     QCOMPARE(rig.m.campoitaliano, QStringLiteral("CASA BELLA"));
     QCOMPARE(rig.m.campotraslitterazione, QStringLiteral("pr.t"));
     QCOMPARE(rig.m.camponote, QStringLiteral("una nota, con virgola"));
-    QCOMPARE(rig.redraws, 1);
+    // the word stands in the display under its box
+    QCOMPARE(rig.pointerDialogs.seen, (QList<QStringList>{{"a01", "a02", ""}}));
 }
 
 void TestWordSplit::cellsOfAWord()

@@ -69,17 +69,31 @@ void TestForm1Keys::groupsAndKeys()
     QTest::mouseClick(form1.tasto[4], Qt::LeftButton);
     QCOMPARE(form1.Panel[2]->text(), QStringLiteral("Codice: o05"));
 
-    // the missing sign switches the search menu
+    // the missing sign switches the search menu; its code and the new mode
+    // stand on Form1 while its box is up
     form1.HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     verifyKeysShow(form1, QLatin1Char('p'));
+    dialogs.watch = [&form1] {
+        return QStringList{form1.Panel[2]->text(),
+                           form1.action(QStringLiteral("mancante"))->isChecked() ? "mancante" : "-"};
+    };
     dialogs.answerOk();
     QTest::mouseClick(form1.tasto[46], Qt::LeftButton);
     QCOMPARE(dialogs.titles(), QStringList{QStringLiteral("Informazione")});
+    QCOMPARE(dialogs.seen, (QList<QStringList>{{"Codice: p47", "mancante"}}));
     QCOMPARE(form1.Panel[2]->text(), QStringLiteral("Codice: p47"));
     QVERIFY(form1.action(QStringLiteral("mancante"))->isEnabled());
     QVERIFY(form1.action(QStringLiteral("mancante"))->isChecked());
     QVERIFY(!form1.action(QStringLiteral("Uguale"))->isChecked());
     QCOMPARE(install.read(QStringLiteral("settaggi/conf.cfg")), QByteArray(" 1 \r\n"));
+
+    // in that mode the sign is refused, its code shown under the refusal
+    QTest::mouseClick(form1.tasto[45], Qt::LeftButton);
+    QCOMPARE(form1.Panel[2]->text(), QStringLiteral("Codice: p46"));
+    dialogs.answerOk();
+    QTest::mouseClick(form1.tasto[46], Qt::LeftButton);
+    QCOMPARE(dialogs.titles(), (QStringList{"Informazione", "Info"}));
+    QCOMPARE(dialogs.seen.last(), (QStringList{"Codice: p47", "mancante"}));
 }
 
 void TestForm1Keys::keysIntoUndo()

@@ -4,14 +4,6 @@
 
 #include <QTest>
 
-platform::Answer WatchingDialogs::message(const QString &text, platform::Buttons buttons, platform::Icon icon,
-                                          int defaultButton, const QString &title, bool systemModal)
-{
-    if (watch)
-        seen << watch();
-    return ScriptedDialogs::message(text, buttons, icon, defaultButton, title, systemModal);
-}
-
 Form1Rig::Form1Rig()
 {
     if (!install.isValid())

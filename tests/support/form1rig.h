@@ -4,20 +4,7 @@
 #include "scripteddialogs.h"
 #include "testinstall.h"
 
-#include <QList>
 #include <QStringList>
-#include <functional>
-
-// Dialogs that note what Form1's cells show at each box.
-class WatchingDialogs : public ScriptedDialogs
-{
-public:
-    platform::Answer message(const QString &text, platform::Buttons buttons, platform::Icon icon, int defaultButton,
-                             const QString &title, bool systemModal) override;
-
-    std::function<QStringList()> watch;
-    QList<QStringList> seen;
-};
 
 struct Form1Rig
 {
@@ -28,7 +15,7 @@ struct Form1Rig
     QStringList cellNames();
 
     TestInstall install{true};
-    WatchingDialogs dialogs;
+    ScriptedDialogs dialogs;
     app::Nemtaro n{dialogs, [] {}};
 
 private:

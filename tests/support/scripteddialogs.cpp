@@ -21,6 +21,7 @@ QStringList ScriptedDialogs::titles() const
 void ScriptedDialogs::clear()
 {
     m_boxes.clear();
+    seen.clear();
     m_answers.clear();
     m_inputs.clear();
     m_colours.clear();
@@ -36,6 +37,8 @@ void ScriptedDialogs::unexpected(const Box &box)
 platform::Answer ScriptedDialogs::message(const QString &text, platform::Buttons buttons, platform::Icon icon,
                                           int defaultButton, const QString &title, bool systemModal)
 {
+    if (watch)
+        seen << watch();
     auto a = take(m_answers, {Kind::Message, text, title, buttons, icon, defaultButton, systemModal, {}});
     return a.value_or(buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::Ok);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -39,6 +40,11 @@ public:
     void clear();
     // Answers the script holds that no box has taken.
     qsizetype pending() const { return m_answers.size() + m_inputs.size() + m_colours.size() + m_files.size(); }
+
+    // Asked as each message box comes up; its answers are kept in seen, box by
+    // box, so a test sees what stood under each box.
+    std::function<QStringList()> watch;
+    QList<QStringList> seen;
 
     platform::Answer message(const QString &text, platform::Buttons buttons, platform::Icon icon,
                              int defaultButton, const QString &title, bool systemModal) override;
