@@ -31,4 +31,10 @@ inline const QString chooserProgrammi = QStringLiteral("C:\\Programmi\\Sabrel\\"
 inline const QString chooserC = QStringLiteral("C:\\Sabrel\\");
 inline const QString chooserD = QStringLiteral("d:\\Sabrel\\");
 
+// Linux has no registry: the values the About box looks up stand in this
+// read-only export, kept in the install.
+inline const QString registryStandIn = QStringLiteral("C:\\programmi\\Sabrel\\registro.reg");
+// The update page takes its two pictures from here.
+inline const QString pagePictures = QStringLiteral("C:\\programmi\\Sabrel\\internet\\index_file\\");
+
 } // namespace shared::paths

@@ -61,9 +61,10 @@ std::optional<QString> ScriptedDialogs::input(const QString &prompt, const QStri
     return take(m_inputs, {Kind::Input, prompt, title, platform::Buttons::OkCancel, platform::Icon::None, 1, false, defaultText});
 }
 
-std::optional<quint32> ScriptedDialogs::chooseColour(quint32)
+std::optional<quint32> ScriptedDialogs::chooseColour(quint32 initial)
 {
-    return take(m_colours, {Kind::Colour, {}, {}, platform::Buttons::OkCancel, platform::Icon::None, 1, false, {}});
+    return take(m_colours, {Kind::Colour, {}, {}, platform::Buttons::OkCancel, platform::Icon::None, 1, false,
+                            QString::number(initial)});
 }
 
 std::optional<QString> ScriptedDialogs::openFile(const QString &title, const QString &folder, const QString &filter)

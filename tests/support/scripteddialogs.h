@@ -24,7 +24,7 @@ public:
         platform::Icon icon = platform::Icon::None;
         int defaultButton = 1;
         bool systemModal = false;
-        QString defaultText;
+        QString defaultText; // of an input box; the colour a colour dialog starts from
     };
 
     // Answers, taken in order by the boxes of their kind.
