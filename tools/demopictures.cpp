@@ -132,7 +132,7 @@ bool writePictures(const DemoSources &sources, const SignDrawing &drawing, const
         if (!writer.write(relative, gif))
             return false;
     }
-    const QString page = QFileInfo(files::page).path() + QLatin1Char('/');
+    const QString page = files::pageFolder + QLatin1Char('/');
     return writeEncoded(writer, files::attachedPicture, attachedPicture(sources, drawing, fontPath), "jpg")
            && writeEncoded(writer, page + files::pageLogo, pageLogo(sources, drawing, fontPath), "png")
            && writeEncoded(writer, page + files::pageBanner, pageBanner(sources, drawing), "jpg");

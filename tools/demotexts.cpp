@@ -5,6 +5,7 @@
 #include "shared/fixedpaths.h"
 #include "shared/signpicture.h"
 
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace demo {
@@ -78,27 +79,23 @@ bool writeCards(const DemoSources &sources, InstallWriter &writer)
            && writer.write(relativeName(shared::paths::schedeprefTxt), TextLines().printed(sources.personal.name).bytes());
 }
 
-bool writePage(InstallWriter &writer)
+// The registry stand-in names a system information program of this machine
+// where it has one; without, "Info PC" says that there is none.
+bool writeRegistry(InstallWriter &writer)
 {
-    const QString site = files::makerSite;
-    const QStringList html = {
-        QStringLiteral("<html>"),
-        QStringLiteral("<head>"),
-        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"),
-        QStringLiteral("</head>"),
-        QStringLiteral("<body>"),
-        QStringLiteral("<p><img src=\"%1\" alt=\"Zelmora\"></p>").arg(files::pageLogo),
-        QStringLiteral("<p>Connettiti al sito di Zelmora e controlla gli aggiornamenti nella pagina dedicata a Nemtaro.</p>"),
-        QStringLiteral("<p>Zelmora realizza programmi per lo studio della lingua e della scrittura dell'antico Egitto.</p>"),
-        QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(site),
-        QStringLiteral("<p><img src=\"%1\" alt=\"\"></p>").arg(files::pageBanner),
-        QStringLiteral("</body>"),
-        QStringLiteral("</html>"),
-    };
-    TextLines page;
-    for (const QString &line : html)
-        page.printed(line);
-    return writer.write(files::page, page.bytes());
+    TextLines registry;
+    registry.printed(QStringLiteral("REGEDIT4")).printed(QString());
+    for (const char *name : {"hardinfo2", "hardinfo", "kinfocenter"}) {
+        const QString program = QStandardPaths::findExecutable(QLatin1String(name));
+        if (program.isEmpty())
+            continue;
+        QString text = program;
+        text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        registry.printed(QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]"))
+            .printed(QStringLiteral("\"PATH\"=\"%1\"").arg(text));
+        break;
+    }
+    return writer.write(relativeName(shared::paths::registryStandIn), registry.bytes());
 }
 
 } // namespace
@@ -106,7 +103,7 @@ bool writePage(InstallWriter &writer)
 bool writeTexts(const DemoSources &sources, InstallWriter &writer)
 {
     return writeSettings(writer) && writeFavourites(sources.signs, writer) && writeDictionary(sources.dictionary, writer)
-           && writeCards(sources, writer) && writePage(writer);
+           && writeCards(sources, writer) && writeRegistry(writer);
 }
 
 } // namespace demo

@@ -5,7 +5,7 @@
 namespace demo {
 
 // The text files of the demo install: settings, undo snapshot, favourites,
-// dictionary, cards and the update page.
+// dictionary, cards and the registry stand-in.
 bool writeTexts(const DemoSources &sources, InstallWriter &writer);
 
 } // namespace demo

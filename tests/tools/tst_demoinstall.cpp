@@ -5,7 +5,9 @@
 #include "demoinstall.h"
 #include "signdrawing.h"
 
+#include "platform/cp1252.h"
 #include "platform/drives.h"
+#include "platform/registry.h"
 #include "platform/textfile.h"
 #include "shared/fixedpaths.h"
 #include "shared/modulo1.h"
@@ -110,6 +112,7 @@ private slots:
     void tabOneIsUomini();
     void favouritesPage();
     void updatePage();
+    void registryStandIn();
     void generatorReplacesOldInstall();
     void generatorReportsBlockedFolder();
 
@@ -337,16 +340,35 @@ void TstDemoInstall::favouritesPage()
     QVERIFY(favourites > 0);
 }
 
+// The program carries the page; the install holds the two pictures it shows.
 void TstDemoInstall::updatePage()
 {
-    const QByteArray page = m_install->read(QStringLiteral("internet/Index.htm"));
-    QVERIFY(page.contains("<a href=\"http"));
-    const QList<QByteArray> pictures = {"index_file/image001.png", "index_file/image002.jpg"};
-    for (const QByteArray &name : pictures) {
-        QVERIFY2(page.contains("src=\"" + name + '"'), name.constData());
-        QVERIFY2(!QImage(m_install->host(QStringLiteral("internet/") + QString::fromLatin1(name))).isNull(),
-                 name.constData());
+    QVERIFY(!m_install->exists(QStringLiteral("internet/Index.htm")));
+    const QList<std::pair<QString, QByteArray>> pictures = {{QStringLiteral("image001.png"), "png"},
+                                                            {QStringLiteral("image002.jpg"), "jpeg"}};
+    for (const auto &[name, format] : pictures) {
+        QByteArray read;
+        QVERIFY2(!picture(shared::paths::pagePictures + name, &read).isNull(), qPrintable(name));
+        QCOMPARE(read, format);
     }
+}
+
+// The stand-in holds a header and, where this machine has a system
+// information program, the path the About box starts.
+void TstDemoInstall::registryStandIn()
+{
+    const QByteArray bytes = fileBytes(shared::paths::registryStandIn);
+    QVERIFY(bytes.startsWith("REGEDIT4\r\n\r\n"));
+    const platform::RegistryFile registry(shared::paths::registryStandIn);
+    const auto key = registry.open(platform::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+                                   platform::KEY_READ);
+    if (!key) {
+        QCOMPARE(bytes, QByteArray("REGEDIT4\r\n\r\n"));
+        return;
+    }
+    const auto path = key->query(QStringLiteral("PATH"));
+    QVERIFY(path);
+    QVERIFY(QFileInfo(platform::fromCp1252(path->data.chopped(1))).isExecutable());
 }
 
 void TstDemoInstall::generatorReplacesOldInstall()
