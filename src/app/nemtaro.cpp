@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QAction>
 
+#include <csignal>
+
 namespace app {
 
 Nemtaro::Nemtaro(platform::Dialogs &screen, std::function<void()> endSystem)
@@ -26,6 +28,9 @@ Nemtaro::Nemtaro(platform::Dialogs &screen, std::function<void()> endSystem)
     , m_endSystem(std::move(endSystem))
     , m_form1(std::make_unique<Form1>())
 {
+    // a write past a file-size limit then fails with EFBIG, which the file
+    // functions undo and report, instead of killing the program halfway
+    std::signal(SIGXFSZ, SIG_IGN);
     wireAll(*this);
 }
 

@@ -9,6 +9,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // The dictionary's controls on Form1, on a copy of the demo install.
 class TestForm1Words : public QObject
 {
@@ -18,6 +23,7 @@ private slots:
     void init();
     void cleanup();
     void insertAndCount();
+    void insertPastFileSizeLimit();
     void emptyLine();
     void splitShowsEachWordOnForm1();
 
@@ -66,6 +72,57 @@ void TestForm1Words::insertAndCount()
     n->form1().action(QStringLiteral("codice"))->trigger();
     QCOMPARE(dialogs->texts().last(), QStringLiteral("Codice geroglifico: a03\n\nNumero totale di voci immesse:  %1")
                                           .arg(before + 1));
+}
+
+// The program in a child process of its own under a file-size limit: two
+// keys, "+", a long meaning, "Conferma". 0 when it is still running after
+// the append failed and said so, with the window open.
+int insertUnderLimit(rlim_t limit)
+{
+    // as any process starts: a write past the limit would kill it, unless
+    // the program itself sees to it
+    std::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit fsize;
+    getrlimit(RLIMIT_FSIZE, &fsize);
+    fsize.rlim_cur = limit;
+    if (setrlimit(RLIMIT_FSIZE, &fsize) != 0)
+        return 10;
+
+    ScriptedDialogs dialogs;
+    app::Nemtaro program(dialogs, [] {});
+    program.Form_Load();
+    program.form1().show();
+    for (int k = 0; k < 2; ++k)
+        QTest::mouseClick(program.form1().tasto[k], Qt::LeftButton);
+    QTest::mouseClick(program.form1().Command8, Qt::LeftButton);
+    dictionary::Inserimento *window = program.dictionaryWindows.inserimento();
+    if (!window)
+        return 11;
+    QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("Text1")), QString(1300, QLatin1Char('m')));
+    dialogs.answerOk();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    if (dialogs.texts().size() != 1
+        || !dialogs.texts().first().startsWith(QStringLiteral("Impossibile scrivere il file C:\\programmi\\Sabrel\\dizio.txt"))) {
+        qWarning() << dialogs.texts();
+        return 12;
+    }
+    return program.dictionaryActions.insertion.open() ? 0 : 13;
+}
+
+void TestForm1Words::insertPastFileSizeLimit()
+{
+    const QByteArray before = install->read(QStringLiteral("dizio.txt"));
+    // room for a part of the new entry only
+    const rlim_t limit = rlim_t(before.size() + 500);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0)
+        _exit(insertUnderLimit(limit)); // leaves the parent's install and windows alone
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(!WIFSIGNALED(status), qPrintable(QStringLiteral("killed by signal %1").arg(WTERMSIG(status))));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(install->read(QStringLiteral("dizio.txt")), before);
 }
 
 void TestForm1Words::emptyLine()

@@ -11,7 +11,8 @@
 #include <optional>
 #include <sys/resource.h>
 
-// A file-size limit for as long as it lives: writes past it fail, even for root.
+// A file-size limit for as long as it lives: writes past it fail, even for
+// root. SIGXFSZ is ignored, as the program does at start.
 class FileSizeLimit
 {
 public:
@@ -94,6 +95,9 @@ void TestTextFile::failedWriteKeepsOldFile()
     QVERIFY(!ok);
     QVERIFY(error.contains(QStringLiteral("conf2.cfg")));
     QCOMPARE(install.read(QStringLiteral("settaggi/conf2.cfg")), QByteArray("C:\\Programmi\\Sabrel\\GR\r\n"));
+    // and nothing is left beside it
+    QCOMPARE(QDir(install.host(QStringLiteral("settaggi"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("conf2.cfg")});
 }
 
 void TestTextFile::appendAndFailedAppend()
