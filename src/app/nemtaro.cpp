@@ -17,16 +17,15 @@ Nemtaro::Nemtaro(platform::Dialogs &screen, std::function<void()> endSystem)
     })
     , signLine(modulo1, display, searchMenu, dialogs)
     , keyboard(modulo1, keys, searchMenu, mainTexts, dialogs,
-               [this](QString &code, int16_t &pos) {
-                   if (inserisci)
-                       inserisci(code, pos);
-               })
+               [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); })
     , dictionaryActions(modulo1, display, dictionaryStore, dialogs)
     , dictionaryWindows(dictionaryActions.translatedWords, dictionaryActions.italianSearch, dictionaryActions.insertion)
     , searchModes(modulo1, searchMenu, dialogs)
     , search(modulo1, display, dialogs, dictionaryStore, imm1)
+    , signCards(modulo1, mainTexts, dialogs, [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); })
     , m_endSystem(std::move(endSystem))
     , m_form1(std::make_unique<Form1>())
+    , m_form6([this] { return new cards::Form6(signCards, [this](const std::function<void()> &h) { run(h); }); })
 {
     // a write past a file-size limit then fails with EFBIG, which the file
     // functions undo and report, instead of killing the program halfway
@@ -39,6 +38,12 @@ Nemtaro::~Nemtaro() = default;
 cards::Form6 &Nemtaro::form6()
 {
     return m_form6.get();
+}
+
+void Nemtaro::forwardInserisci(QString &code, int16_t &pos)
+{
+    if (inserisci)
+        inserisci(code, pos);
 }
 
 void Nemtaro::endSystem()

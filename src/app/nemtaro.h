@@ -1,6 +1,7 @@
 #pragma once
 #include "app/form1.h"
 #include "app/redrawingdialogs.h"
+#include "cards/signcards.h"
 #include "cards/windows/form6.h"
 #include "dictionary/dictionaryactions.h"
 #include "dictionary/dictionarystore.h"
@@ -71,9 +72,14 @@ public:
     dictionary::AttachedPictureWindow imm1;
     dictionary::Search search;
 
+    // The sign-cards window's rules: the card page, the personal cards and card editing.
+    cards::SignCards signCards;
+
     Form1 &form1() { return *m_form1; }
     // The sign-cards window, created hidden when it does not exist.
     cards::Form6 &form6();
+    // The sign-cards window shown in front, made first when needed.
+    cards::Form6 &showForm6() { return m_form6.show(); }
     // The sign-cards window when it exists, else null.
     cards::Form6 *form6IfLoaded() const { return m_form6.ifLoaded(); }
 
@@ -98,6 +104,8 @@ public:
     void onRefresh(std::function<void()> redraw) { m_redraws.push_back(std::move(redraw)); }
 
 private:
+    // Hands an insertion on to inserisci, once the sign line has set it.
+    void forwardInserisci(QString &code, int16_t &pos);
     // The steps of Form_Load, returning where it stops.
     void loadSteps();
     void installMessage();

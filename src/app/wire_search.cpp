@@ -12,7 +12,7 @@ void wireSearch(Nemtaro &n)
     dictionary::SearchModes &modes = n.searchModes;
     Form1 &form = n.form1();
 
-    search.showForm6 = [&n] { n.form6().show(); };
+    search.showForm6 = [&n] { n.showForm6(); };
     search.italianSearch = [&n] { n.dictionaryActions.italianSearch.start(); };
     search.traduzione = [&n] { n.dictionaryActions.wordSplit.traduzione(); };
 

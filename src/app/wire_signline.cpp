@@ -14,7 +14,7 @@ void wireSignLine(Nemtaro &n)
     Form1 &form = n.form1();
 
     n.inserisci = [&line](QString &code, int16_t &pos) { line.inserisci(code, pos); };
-    line.setShowCards([&n] { n.form6().show(); });
+    line.setShowCards([&n] { n.showForm6(); });
 
     for (int i = 0; i < signline::Display::cells; ++i)
         n.onClicked(form.Tavrel[i], [&line, i] { line.Tavrel_Click(i); });

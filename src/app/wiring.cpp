@@ -9,6 +9,7 @@ void wireAll(Nemtaro &n)
     wireSignLine(n);
     wireDictionary(n);
     wireSearch(n);
+    wireCards(n);
 }
 
 } // namespace app

@@ -13,5 +13,6 @@ void wireKeyboard(Nemtaro &n);
 void wireSignLine(Nemtaro &n);
 void wireDictionary(Nemtaro &n);
 void wireSearch(Nemtaro &n);
+void wireCards(Nemtaro &n);
 
 } // namespace app

@@ -1,0 +1,39 @@
+// The sign-cards window from Form1: Command7 and "&Visualizza" > "&Schede".
+#include "app/nemtaro.h"
+#include "app/wiring.h"
+#include "cards/windows/form6.h"
+#include "ui/twips.h"
+
+#include <QToolButton>
+
+namespace app {
+namespace {
+
+// Opened again, the window keeps its tab and card and only comes back to its place.
+void Command7_Click(Nemtaro &n)
+{
+    n.signCards.open();
+    const QPoint main = n.form1().pos();
+    cards::Form6 &form6 = n.form6();
+    form6.move(main.x(), main.y() + ui::px(3300));
+    n.showForm6();
+}
+
+void schede_Click(Nemtaro &n)
+{
+    Command7_Click(n);
+}
+
+} // namespace
+
+void wireCards(Nemtaro &n)
+{
+    n.onClicked(n.form1().Command7, [&n] { Command7_Click(n); });
+    n.onTriggered(n.form1().action(QStringLiteral("schede")), [&n] { schede_Click(n); });
+    n.onRefresh([&n] {
+        if (cards::Form6 *form6 = n.form6IfLoaded())
+            form6->refresh();
+    });
+}
+
+} // namespace app
