@@ -4,3 +4,4 @@
 // Each subsystem adds its rows to the table here; main() calls each, in order.
 void addSearchRows(BenchTable &table);
 void addWordsRows(BenchTable &table);
+void addFavouritesRows(BenchTable &table);

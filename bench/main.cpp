@@ -12,5 +12,6 @@ int main(int argc, char **argv)
     BenchTable table;
     addSearchRows(table);
     addWordsRows(table);
+    addFavouritesRows(table);
     return table.run({10000, 100000, 1000000}) == 0 ? 0 : 1;
 }
