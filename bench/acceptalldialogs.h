@@ -12,6 +12,9 @@ public:
                              bool) override;
     std::optional<QString> input(const QString &, const QString &, const QString &defaultText) override;
     std::optional<quint32> chooseColour(quint32) override { return std::nullopt; }
-    std::optional<QString> openFile(const QString &, const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> saveFile(const QString &, const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> openFile(const QString &, const QString &, const QString &, int) override { return std::nullopt; }
+    std::optional<QString> saveFile(const QString &, const QString &, const QString &, int, bool) override
+    {
+        return std::nullopt;
+    }
 };

@@ -21,16 +21,18 @@ std::optional<quint32> RedrawingDialogs::chooseColour(quint32 initial)
     return m_screen.chooseColour(initial);
 }
 
-std::optional<QString> RedrawingDialogs::openFile(const QString &title, const QString &folder, const QString &filter)
+std::optional<QString> RedrawingDialogs::openFile(const QString &title, const QString &folder, const QString &filter,
+                                                  int filterIndex)
 {
     m_redraw();
-    return m_screen.openFile(title, folder, filter);
+    return m_screen.openFile(title, folder, filter, filterIndex);
 }
 
-std::optional<QString> RedrawingDialogs::saveFile(const QString &title, const QString &folder, const QString &filter)
+std::optional<QString> RedrawingDialogs::saveFile(const QString &title, const QString &folder, const QString &filter,
+                                                  int filterIndex, bool askOverwrite)
 {
     m_redraw();
-    return m_screen.saveFile(title, folder, filter);
+    return m_screen.saveFile(title, folder, filter, filterIndex, askOverwrite);
 }
 
 } // namespace app

@@ -21,8 +21,10 @@ public:
                              const QString &title, bool systemModal = false) override;
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText = {}) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
-    std::optional<QString> openFile(const QString &title, const QString &folder, const QString &filter) override;
-    std::optional<QString> saveFile(const QString &title, const QString &folder, const QString &filter) override;
+    std::optional<QString> openFile(const QString &title, const QString &folder, const QString &filter,
+                                    int filterIndex = 1) override;
+    std::optional<QString> saveFile(const QString &title, const QString &folder, const QString &filter,
+                                    int filterIndex = 1, bool askOverwrite = true) override;
 
 private:
     platform::Dialogs &m_screen;

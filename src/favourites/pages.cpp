@@ -100,7 +100,7 @@ void Pages::prefins_Click()
 void Pages::se_Click()
 {
     const auto file = m_dialogs.openFile(QStringLiteral("Seleziona un file (preferiti)"), shared::paths::prefeFolder,
-                                         QStringLiteral("prf|*.*|Tutti i file|*.*||"));
+                                         QStringLiteral("prf|*.*|Tutti i file|*.*||"), 1);
     // the name must end in "prf" exactly, letter case included
     if (!file || !file->endsWith(QLatin1String("prf")))
         return;
@@ -110,10 +110,10 @@ void Pages::se_Click()
 void Pages::salva_Click()
 {
     const auto file = m_dialogs.saveFile(QStringLiteral("Salva file (preferiti)"), shared::paths::prefeFolder,
-                                         QStringLiteral("prf|*.*|"));
+                                         QStringLiteral("prf|*.*|"), 1, false);
     if (!file || file->isEmpty())
         return;
-    // ".prf" is added whatever the name ends with
+    // ".prf" is added whatever the name ends with; a page already there is overwritten unasked
     QString error;
     if (!writeFavourites(*file + QStringLiteral(".prf"), m.listapreferiti, savedEntries, &error))
         reportNotWritten(m_dialogs, error);

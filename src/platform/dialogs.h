@@ -28,11 +28,13 @@ public:
     // Colours are Windows COLORREF values: red in the low byte, blue in the high.
     virtual std::optional<quint32> chooseColour(quint32 initial) = 0;
 
-    // Host paths of the chosen file, or nothing on Cancel.
-    virtual std::optional<QString> openFile(const QString &title, const QString &folder,
-                                            const QString &filter) = 0;
-    virtual std::optional<QString> saveFile(const QString &title, const QString &folder,
-                                            const QString &filter) = 0;
+    // Host paths of the chosen file, or nothing on Cancel. The filter is
+    // "description|pattern|..."; filterIndex counts its pairs from 1.
+    // askOverwrite false: a file already there is taken without a question.
+    virtual std::optional<QString> openFile(const QString &title, const QString &folder, const QString &filter,
+                                            int filterIndex = 1) = 0;
+    virtual std::optional<QString> saveFile(const QString &title, const QString &folder, const QString &filter,
+                                            int filterIndex = 1, bool askOverwrite = true) = 0;
 };
 
 } // namespace platform

@@ -43,22 +43,35 @@ QMessageBox::Icon iconOf(Icon icon)
     return QMessageBox::NoIcon;
 }
 
-QString nameFilter(const QString &filter)
+QStringList nameFilters(const QString &filter)
 {
-    // "Descrizione|*.prf|Tutti|*.*" becomes Qt's "Descrizione (*.prf);;Tutti (*)"
+    // "Descrizione|*.prf|Tutti|*.*||" becomes Qt's "Descrizione (*.prf)" and "Tutti (*)";
+    // the empty pair that closes such a list is none
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty() && parts[i + 1].isEmpty())
+            continue;
         QString pattern = parts[i + 1];
         pattern.replace(QLatin1String("*.*"), QLatin1String("*")).replace(QLatin1Char(';'), QLatin1Char(' '));
         out << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
     }
-    return out.isEmpty() ? filter : out.join(QLatin1String(";;"));
+    return out.isEmpty() ? QStringList{filter} : out;
 }
 
 QString hostFolder(const QString &folder)
 {
     return platform::resolve(folder).value_or(QString());
+}
+
+std::optional<QString> runFileDialog(QFileDialog &dialog, const QString &filter, int filterIndex)
+{
+    const QStringList filters = nameFilters(filter);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(filterIndex - 1, filters.first()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 } // namespace
@@ -114,20 +127,23 @@ std::optional<quint32> QtDialogs::chooseColour(quint32 initial)
     return colourref(chosen);
 }
 
-std::optional<QString> QtDialogs::openFile(const QString &title, const QString &folder, const QString &filter)
+std::optional<QString> QtDialogs::openFile(const QString &title, const QString &folder, const QString &filter,
+                                           int filterIndex)
 {
-    const QString file = QFileDialog::getOpenFileName(m_parent, title, hostFolder(folder), nameFilter(filter));
-    if (file.isEmpty())
-        return std::nullopt;
-    return file;
+    QFileDialog dialog(m_parent, title, hostFolder(folder));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog, filter, filterIndex);
 }
 
-std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &folder, const QString &filter)
+std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &folder, const QString &filter,
+                                           int filterIndex, bool askOverwrite)
 {
-    const QString file = QFileDialog::getSaveFileName(m_parent, title, hostFolder(folder), nameFilter(filter));
-    if (file.isEmpty())
-        return std::nullopt;
-    return file;
+    QFileDialog dialog(m_parent, title, hostFolder(folder));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !askOverwrite);
+    return runFileDialog(dialog, filter, filterIndex);
 }
 
 } // namespace ui

@@ -17,10 +17,10 @@ public:
     std::optional<QString> input(const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
-    std::optional<QString> openFile(const QString &title, const QString &folder,
-                                    const QString &filter) override;
-    std::optional<QString> saveFile(const QString &title, const QString &folder,
-                                    const QString &filter) override;
+    std::optional<QString> openFile(const QString &title, const QString &folder, const QString &filter,
+                                    int filterIndex) override;
+    std::optional<QString> saveFile(const QString &title, const QString &folder, const QString &filter,
+                                    int filterIndex, bool askOverwrite) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -235,6 +235,7 @@ void TestPages::load()
     QCOMPARE(box.kind, ScriptedDialogs::Kind::OpenFile);
     QCOMPARE(box.title, QStringLiteral("Seleziona un file (preferiti)"));
     QCOMPARE(box.text, QStringLiteral("prf|*.*|Tutti i file|*.*||"));
+    QCOMPARE(box.filterIndex, 1);
     QCOMPARE(box.defaultText, QStringLiteral("C:\\programmi\\Sabrel\\prefe\\"));
     QCOMPARE(int(r.dialogs.boxes().size()), 1 + messages);
     QCOMPARE(r.barNames(), bar);
@@ -281,6 +282,8 @@ void TestPages::save()
     QCOMPARE(box.kind, ScriptedDialogs::Kind::SaveFile);
     QCOMPARE(box.title, QStringLiteral("Salva file (preferiti)"));
     QCOMPARE(box.text, QStringLiteral("prf|*.*|"));
+    QCOMPARE(box.filterIndex, 1);
+    QVERIFY(!box.askOverwrite);
     QCOMPARE(box.defaultText, QStringLiteral("C:\\programmi\\Sabrel\\prefe\\"));
     QCOMPARE(int(r.dialogs.boxes().size()), 1 + messages);
     if (!written.isEmpty()) {

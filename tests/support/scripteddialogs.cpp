@@ -67,12 +67,16 @@ std::optional<quint32> ScriptedDialogs::chooseColour(quint32 initial)
                             QString::number(initial)});
 }
 
-std::optional<QString> ScriptedDialogs::openFile(const QString &title, const QString &folder, const QString &filter)
+std::optional<QString> ScriptedDialogs::openFile(const QString &title, const QString &folder, const QString &filter,
+                                                 int filterIndex)
 {
-    return take(m_files, {Kind::OpenFile, filter, title, platform::Buttons::OkCancel, platform::Icon::None, 1, false, folder});
+    return take(m_files, {Kind::OpenFile, filter, title, platform::Buttons::OkCancel, platform::Icon::None, 1, false,
+                          folder, filterIndex});
 }
 
-std::optional<QString> ScriptedDialogs::saveFile(const QString &title, const QString &folder, const QString &filter)
+std::optional<QString> ScriptedDialogs::saveFile(const QString &title, const QString &folder, const QString &filter,
+                                                 int filterIndex, bool askOverwrite)
 {
-    return take(m_files, {Kind::SaveFile, filter, title, platform::Buttons::OkCancel, platform::Icon::None, 1, false, folder});
+    return take(m_files, {Kind::SaveFile, filter, title, platform::Buttons::OkCancel, platform::Icon::None, 1, false,
+                          folder, filterIndex, askOverwrite});
 }

@@ -24,7 +24,9 @@ public:
         platform::Icon icon = platform::Icon::None;
         int defaultButton = 1;
         bool systemModal = false;
-        QString defaultText; // of an input box; the colour a colour dialog starts from
+        QString defaultText; // of an input box; the colour a colour dialog starts from; a file dialog's folder
+        int filterIndex = 0;  // of a file dialog, whose text is its filter
+        bool askOverwrite = false;
     };
 
     // Answers, taken in order by the boxes of their kind.
@@ -51,10 +53,10 @@ public:
     std::optional<QString> input(const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
-    std::optional<QString> openFile(const QString &title, const QString &folder,
-                                    const QString &filter) override;
-    std::optional<QString> saveFile(const QString &title, const QString &folder,
-                                    const QString &filter) override;
+    std::optional<QString> openFile(const QString &title, const QString &folder, const QString &filter,
+                                    int filterIndex) override;
+    std::optional<QString> saveFile(const QString &title, const QString &folder, const QString &filter,
+                                    int filterIndex, bool askOverwrite) override;
 
 private:
     void unexpected(const Box &box);

@@ -1,6 +1,8 @@
 #include "ui/qtdialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +22,8 @@ class TestQtDialogs : public QObject
 private slots:
     void message_data();
     void message();
+    void fileDialog_data();
+    void fileDialog();
 };
 
 void TestQtDialogs::message_data()
@@ -73,6 +77,70 @@ void TestQtDialogs::message()
     QCOMPARE(labelText, shown);
     QVERIFY(format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(labelText)));
     QCOMPARE(got, answer);
+}
+
+void TestQtDialogs::fileDialog_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<bool>("askOverwrite");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QString>("selected");
+
+    // the pair the closing "||" leaves is no filter
+    QTest::newRow("open, two filters")
+        << false << "prf|*.*|Tutti i file|*.*||" << 1 << true << QStringList{"prf (*)", "Tutti i file (*)"} << "prf (*)";
+    QTest::newRow("open, the second filter")
+        << false << "Testo|*.txt|Tutti i file|*.*" << 2 << true << QStringList{"Testo (*.txt)", "Tutti i file (*)"}
+        << "Tutti i file (*)";
+    QTest::newRow("save, no question") << true << "prf|*.*|" << 1 << false << QStringList{"prf (*)"} << "prf (*)";
+    QTest::newRow("save, asking") << true << "File PDF|*.pdf" << 1 << true << QStringList{"File PDF (*.pdf)"}
+                                  << "File PDF (*.pdf)";
+}
+
+void TestQtDialogs::fileDialog()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, filter);
+    QFETCH(int, filterIndex);
+    QFETCH(bool, askOverwrite);
+    QFETCH(QStringList, filters);
+    QFETCH(QString, selected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile existing(dir.filePath(QStringLiteral("pre1.prf")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    // a name not taken, so that no question comes up over the dialog
+    const QString picked = save ? dir.filePath(QStringLiteral("nuovo.prf")) : existing.fileName();
+    QString title, folder, shownSelected;
+    QStringList shownFilters;
+    bool confirms = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        shownFilters = dialog->nameFilters();
+        shownSelected = dialog->selectedNameFilter();
+        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->selectFile(picked);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    ui::QtDialogs dialogs;
+    const auto chosen = save ? dialogs.saveFile(QStringLiteral("Salva"), dir.path(), filter, filterIndex, askOverwrite)
+                             : dialogs.openFile(QStringLiteral("Apri"), dir.path(), filter, filterIndex);
+
+    QCOMPARE(title, save ? QStringLiteral("Salva") : QStringLiteral("Apri"));
+    QCOMPARE(folder, QDir(dir.path()).absolutePath());
+    QCOMPARE(shownFilters, filters);
+    QCOMPARE(shownSelected, selected);
+    if (save)
+        QCOMPARE(confirms, askOverwrite);
+    QCOMPARE(chosen, std::optional(picked));
 }
 
 QTEST_MAIN(TestQtDialogs)
