@@ -34,8 +34,9 @@ void SignLine::Command10_Click()
 
 void SignLine::undo_Click()
 {
-    // Read first: a missing or broken snapshot must not cost the line on screen.
-    const auto snapshot = readUndoSnapshot();
+    // Read first: a missing or broken snapshot, or one older than the last
+    // insertion, must not cost the line on screen.
+    const auto snapshot = m_snapshotStale ? std::nullopt : readUndoSnapshot();
     if (!snapshot) {
         platform::beep();
         return;

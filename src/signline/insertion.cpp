@@ -1,6 +1,8 @@
 #include "signline/signline.h"
 
 #include "platform/beep.h"
+#include "platform/dialogs.h"
+#include "shared/fixedpaths.h"
 #include "shared/modulo1.h"
 #include "signline/display.h"
 #include "signline/undosnapshot.h"
@@ -9,11 +11,23 @@
 
 namespace signline {
 
+void SignLine::writeSnapshot(int16_t pos)
+{
+    m_snapshotStale = !writeUndoSnapshot({m.lineadisplay, m.cursore, m.offsetdisplay, pos});
+    if (!m_snapshotStale || m_snapshotFailureTold)
+        return;
+    m_snapshotFailureTold = true;
+    m_dialogs.message(QStringLiteral("Impossibile scrivere il file %1: Undo non potrà ripristinare la frase finché "
+                                     "il file non potrà essere scritto.")
+                          .arg(shared::paths::undoDat),
+                      platform::Buttons::Ok, platform::Icon::Exclamation, 1, QStringLiteral("ATTENZIONE"));
+}
+
 void SignLine::inserisci(QString &code, int16_t &pos)
 {
-    // An install folder that cannot be written keeps the old snapshot; the
-    // insertion goes ahead all the same.
-    writeUndoSnapshot({m.lineadisplay, m.cursore, m.offsetdisplay, pos});
+    // A snapshot that cannot be written does not stop the insertion: the
+    // user is told once, and the undo refuses the older snapshot left.
+    writeSnapshot(pos);
 
     if (!m_display.hasPicture(0))
         m.cursore = 0; // a display emptied elsewhere fills again from cell 0

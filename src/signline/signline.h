@@ -57,6 +57,8 @@ private:
     void drawWindow(int from, int count = 12);
     // The return from the missing-sign mode that the clear and the undo make.
     void leaveMissingSignMode();
+    // Writes Undo.dat before an insertion; the first failure of a run is told.
+    void writeSnapshot(int16_t pos);
 
     shared::Modulo1 &m;
     Display &m_display;
@@ -64,6 +66,9 @@ private:
     platform::Dialogs &m_dialogs;
     std::function<void()> m_showCards;
     bool m_command1Enabled = false;
+    // Undo.dat could not be written at the last insertion: it holds an older line.
+    bool m_snapshotStale = false;
+    bool m_snapshotFailureTold = false;
 };
 
 } // namespace signline

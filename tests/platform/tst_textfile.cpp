@@ -1,34 +1,13 @@
 #include "platform/textfile.h"
+#include "filesizelimit.h"
 #include "namedpipe.h"
 #include "testinstall.h"
 
 #include <QDir>
-#include <QFileInfo>
-
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
-
-// A file-size limit for as long as it lives: writes past it fail, even for
-// root. SIGXFSZ is ignored, as the program does at start.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit tiny = m_old;
-        tiny.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    struct rlimit m_old;
-};
 
 class TestTextFile : public QObject
 {

@@ -1,7 +1,10 @@
+#include "filesizelimit.h"
 #include "linefixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
+#include <optional>
 
 // Insertion into the line, its undo snapshot, and alfa.
 class TestInsertion : public QObject
@@ -15,7 +18,8 @@ private slots:
     void insertion();
     void emptiedDisplayRefillsFromCellZero();
     void missingPictureKeepsWhatTheCellShowed();
-    void unwritableSnapshotStillInserts();
+    void unwritableSnapshot_data();
+    void unwritableSnapshot();
     void alfa_data();
     void alfa();
 };
@@ -128,17 +132,65 @@ void TestInsertion::missingPictureKeepsWhatTheCellShowed()
     QCOMPARE(f.borders(), QList<int>{2});
 }
 
-void TestInsertion::unwritableSnapshotStillInserts()
+void TestInsertion::unwritableSnapshot_data()
 {
+    QTest::addColumn<bool>("folder"); // a folder in the snapshot's place, else a file-size limit
+    QTest::newRow("Undo.dat a folder") << true;
+    QTest::newRow("file-size limit") << false;
+}
+
+void TestInsertion::unwritableSnapshot()
+{
+    QFETCH(bool, folder);
     L f;
-    // a folder in the snapshot's place: no write can replace it
-    QVERIFY(QDir().mkpath(f.install.host(QStringLiteral("Undo.dat"))));
-    f.type(2);
-    f.press(L::sign(3));
+    const QString undoDat = f.install.host(QStringLiteral("Undo.dat"));
+    // the snapshot of an earlier run
+    f.install.write(QStringLiteral("Undo.dat"), "file undo\r\nl40h11o46\r\n 3 \r\n 0 \r\n 6 \r\n");
+    auto unwritable = [&] { return folder && QFile::remove(undoDat) && QDir().mkpath(undoDat); };
+    if (folder)
+        QVERIFY(unwritable());
+    f.dialogs.answerOk();
+    {
+        std::optional<FileSizeLimit> limit;
+        if (!folder)
+            limit.emplace(8);
+        f.type(3);
+    }
+    // the insertion goes ahead, and the user learns once that undo cannot follow it
     QCOMPARE(f.shown(), L::window(1, 3));
     QCOMPARE(f.m.lineadisplay, L::codes(1, 3));
     QCOMPARE(int(f.m.cursore), 3);
-    QCOMPARE(f.beeps, 0);
+    QCOMPARE(f.dialogs.texts(), QStringList{"Impossibile scrivere il file C:\\programmi\\Sabrel\\Undo.dat: Undo non "
+                                            "potrà ripristinare la frase finché il file non potrà essere scritto."});
+    QCOMPARE(f.dialogs.titles(), QStringList{"ATTENZIONE"});
+    QCOMPARE(f.dialogs.boxes().first().icon, platform::Icon::Exclamation);
+    // no undo to a line older than the last insertion
+    f.line.undo_Click();
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.m.lineadisplay, L::codes(1, 3));
+    QCOMPARE(f.shown(), L::window(1, 3));
+
+    // written again, the snapshot is good again
+    if (folder)
+        QVERIFY(QDir(undoDat).removeRecursively());
+    f.press(L::sign(4));
+    f.line.undo_Click();
+    QCOMPARE(f.beeps, 1);
+    QCOMPARE(f.m.lineadisplay, L::codes(1, 3));
+
+    // a later failure is not told again, and undo refuses once more
+    {
+        std::optional<FileSizeLimit> limit;
+        if (folder)
+            QVERIFY(unwritable());
+        else
+            limit.emplace(8);
+        f.press(L::sign(4));
+    }
+    QCOMPARE(f.dialogs.boxes().size(), 1);
+    f.line.undo_Click();
+    QCOMPARE(f.beeps, 2);
+    QCOMPARE(f.m.lineadisplay, L::codes(1, 3) + L::sign(4));
 }
 
 void TestInsertion::alfa_data()
