@@ -35,6 +35,8 @@ void NameWriter::Text1_KeyPress(int keyAscii, const QString &text)
         m_display.clearPicture(i);
     m.lineadisplay = m.codicecorrente;
     m_line.alfa(m.codicecorrente);
+    if (m_lineChanged)
+        m_lineChanged();
 }
 
 } // namespace accessories

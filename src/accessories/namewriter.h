@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace shared {
 struct Modulo1;
@@ -22,6 +23,9 @@ class NameWriter
 public:
     NameWriter(shared::Modulo1 &m, signline::Display &display, signline::SignLine &line);
 
+    // Runs after each key in the box has changed the sign line, so Form1 follows.
+    void setLineChanged(std::function<void()> changed) { m_lineChanged = std::move(changed); }
+
     // Fills the chart from the sign folder in force; a picture that does not
     // load leaves its button empty and the others are loaded all the same.
     void Form_Load();
@@ -38,6 +42,7 @@ private:
     shared::Modulo1 &m;
     signline::Display &m_display;
     signline::SignLine &m_line;
+    std::function<void()> m_lineChanged;
     std::array<QImage, alphabetChart.size()> m_chart;
 };
 

@@ -1,4 +1,9 @@
 #pragma once
+#include "accessories/namewriter.h"
+#include "accessories/printing.h"
+#include "accessories/windows/namewriterwindow.h"
+#include "accessories/windows/printwindow.h"
+#include "accessories/windows/qtprinters.h"
 #include "app/form1.h"
 #include "app/redrawingdialogs.h"
 #include "cards/signcards.h"
@@ -74,6 +79,12 @@ public:
 
     // The sign-cards window's rules: the card page, the personal cards and card editing.
     cards::SignCards signCards;
+    // The name writer (Form2) and the print (form9 and its page form7).
+    accessories::NameWriter nameWriter;
+    accessories::NameWriterWindow nameWriterWindow;
+    accessories::QtPrinters printers;
+    accessories::Printing printing;
+    accessories::PrintWindow printWindow;
 
     Form1 &form1() { return *m_form1; }
     // The sign-cards window, created hidden when it does not exist.

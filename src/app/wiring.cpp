@@ -10,6 +10,8 @@ void wireAll(Nemtaro &n)
     wireDictionary(n);
     wireSearch(n);
     wireCards(n);
+    wireNameWriter(n);
+    wirePrinting(n);
 }
 
 } // namespace app

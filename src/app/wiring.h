@@ -14,5 +14,7 @@ void wireSignLine(Nemtaro &n);
 void wireDictionary(Nemtaro &n);
 void wireSearch(Nemtaro &n);
 void wireCards(Nemtaro &n);
+void wireNameWriter(Nemtaro &n);
+void wirePrinting(Nemtaro &n);
 
 } // namespace app
