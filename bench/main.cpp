@@ -12,6 +12,7 @@ int main(int argc, char **argv)
     BenchTable table;
     addSearchRows(table);
     addWordsRows(table);
+    addCardsRows(table);
     addFavouritesRows(table);
     return table.run({10000, 100000, 1000000}) == 0 ? 0 : 1;
 }
