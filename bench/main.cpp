@@ -1,5 +1,5 @@
 // nemtaro_bench: times the dictionary's user actions on synthetic dictionaries
-// of 10,000, 100,000 and 1,000,000 entries.
+// of 10,000, 100,000 and 1,000,000 entries, and a tab change of the sign cards.
 #include "benchrows.h"
 
 #include <QGuiApplication>
