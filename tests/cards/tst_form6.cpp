@@ -25,6 +25,7 @@ private slots:
     void readAtStartUp();
     void openingPlacesAndKeeps();
     void signClickInserts();
+    void signClicksPastTheLineLimit();
     void personalCards();
     void addAndRemove();
     void closeAndReopen();
@@ -130,6 +131,17 @@ void TestForm6::signClickInserts()
     QCOMPARE(rig->cellNames().mid(0, 3), QStringList({"b02", "b01", ""}));
     QCOMPARE(n->modulo1.lineadisplay, QStringLiteral("b02b01"));
     QCOMPARE(n->form1().Panel[2]->text(), QStringLiteral("Codice: b01"));
+    QVERIFY(rig->dialogs.boxes().isEmpty());
+}
+
+// The cards know no line limit: past 255 signs cursore wraps and nothing fails.
+void TestForm6::signClicksPastTheLineLimit()
+{
+    cards::Form6 &form6 = open();
+    for (int i = 0; i < 260; ++i)
+        click(form6.Cmd[i % 36]);
+    QCOMPARE(n->modulo1.lineadisplay.size(), 260 * 3);
+    QCOMPARE(n->modulo1.lineadisplay.right(3), QStringLiteral("a08"));
     QVERIFY(rig->dialogs.boxes().isEmpty());
 }
 
