@@ -6,7 +6,9 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -42,6 +44,25 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// The file that a rewrite replaces: symbolic links are followed to the file
+// they name, so the links stay. Nothing for a loop of links.
+std::optional<QByteArray> linkTarget(QByteArray path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        char to[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), to, sizeof to);
+        if (n < 0)
+            return path; // no link: the file itself, or nothing yet
+        if (size_t(n) >= sizeof to)
+            return std::nullopt;
+        QByteArray next(to, n);
+        if (!next.startsWith('/'))
+            next.prepend(path.left(path.lastIndexOf('/') + 1));
+        path = next;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QByteArray> readWhole(const QString &windowsPath, QString *error)
@@ -67,15 +88,20 @@ bool writeWhole(const QString &windowsPath, const QByteArray &bytes, QString *er
         return false;
     // Written aside and renamed over the old file only once every byte is on
     // disk: a short write (disc full, file-size limit) leaves the old file whole.
-    const QByteArray target = QFile::encodeName(*host);
-    const QByteArray aside = target + ".nemtaro-new";
-    const int fd = ::open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const auto target = linkTarget(QFile::encodeName(*host));
+    const QByteArray aside = target.value_or(QByteArray()) + ".nemtaro-new";
+    struct stat old;
+    const bool replaces = target && ::stat(target->constData(), &old) == 0;
+    const int fd = target ? ::open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    // the new file keeps the mode of the one it replaces
+    bool ok = fd >= 0 && (!replaces || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes)
+        && ::fsync(fd) == 0;
     if (fd >= 0)
         ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(aside.constData(), target.constData()) == 0;
+    ok = ok && ::rename(aside.constData(), target->constData()) == 0;
     if (!ok) {
-        ::unlink(aside.constData());
+        if (fd >= 0)
+            ::unlink(aside.constData());
         setError(error, QStringLiteral("Impossibile scrivere il file %1.").arg(windowsPath));
     }
     return ok;
@@ -86,7 +112,7 @@ bool appendBytes(const QString &windowsPath, const QByteArray &bytes, QString *e
     const auto host = hostOrError(windowsPath, error);
     if (!host)
         return false;
-    const int fd = ::open(QFile::encodeName(*host).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = ::open(QFile::encodeName(*host).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     const off_t before = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : -1;
     bool ok = before >= 0 && writeAll(fd, bytes);
     // a half-written tail is cut off again, so the file stays as it was

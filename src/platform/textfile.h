@@ -13,7 +13,9 @@ namespace platform {
 std::optional<QByteArray> readWhole(const QString &windowsPath, QString *error = nullptr);
 
 // Replaces the file with `bytes`: written aside, then renamed over the old one,
-// so a failed write leaves the old file whole.
+// so a failed write leaves the old file whole (and nothing beside it). The new
+// file keeps the old one's mode; through a symbolic link the file it names is
+// replaced and the link stays.
 bool writeWhole(const QString &windowsPath, const QByteArray &bytes, QString *error = nullptr);
 
 // Adds `bytes` at the end of the file, creating it when missing; a failed

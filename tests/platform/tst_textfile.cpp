@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTest>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestTextFile : public QObject
 {
@@ -19,6 +21,8 @@ private slots:
     void readNoRegularFile();
     void writeReplacesWhole();
     void failedWriteKeepsOldFile();
+    void rewriteKeepsModeAndLinks_data();
+    void rewriteKeepsModeAndLinks();
     void appendAndFailedAppend();
 };
 
@@ -77,6 +81,56 @@ void TestTextFile::failedWriteKeepsOldFile()
     // and nothing is left beside it
     QCOMPARE(QDir(install.host(QStringLiteral("settaggi"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("conf2.cfg")});
+}
+
+void TestTextFile::rewriteKeepsModeAndLinks_data()
+{
+    QTest::addColumn<QStringList>("links"); // conf.cfg, then each link's target in turn; the last is the file
+    QTest::addColumn<int>("mode");          // of the file, octal
+    QTest::addColumn<bool>("exists");       // the last target exists before the write
+
+    QTest::newRow("plain file, owner only") << QStringList{} << 0600 << true;
+    QTest::newRow("plain file, group may write") << QStringList{} << 0664 << true;
+    QTest::newRow("relative link") << QStringList{"../altrove/conf.cfg"} << 0640 << true;
+    QTest::newRow("link to a link") << QStringList{"conf-link.cfg", "../altrove/conf.cfg"} << 0600 << true;
+    QTest::newRow("link to a file not made yet") << QStringList{"../altrove/nuovo.cfg"} << 0 << false;
+}
+
+void TestTextFile::rewriteKeepsModeAndLinks()
+{
+    QFETCH(QStringList, links);
+    QFETCH(int, mode);
+    QFETCH(bool, exists);
+    TestInstall install;
+    QVERIFY(QDir().mkpath(install.host(QStringLiteral("altrove"))));
+    const QString settaggi = install.host(QStringLiteral("settaggi"));
+    QVERIFY(QDir().mkpath(settaggi));
+    QString at = settaggi + QStringLiteral("/conf.cfg");
+    for (const QString &to : links) {
+        QVERIFY(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()) == 0);
+        at = QFileInfo(QFileInfo(at).path() + QLatin1Char('/') + to).absoluteFilePath();
+    }
+    if (exists) {
+        QFile file(at);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(" 1 \r\n");
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(at).constData(), mode_t(mode)) == 0);
+    }
+
+    QVERIFY(platform::writeWhole(QStringLiteral("C:\\programmi\\Sabrel\\settaggi\\conf.cfg"), " 4 \r\n"));
+    QFile file(at);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(" 4 \r\n"));
+    QCOMPARE(QFileInfo(settaggi + QStringLiteral("/conf.cfg")).isSymLink(), !links.isEmpty());
+    if (exists) {
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(at).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+    }
+    // nothing left beside the file written
+    QCOMPARE(QDir(QFileInfo(at).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("nemtaro")),
+             QStringList{});
 }
 
 void TestTextFile::appendAndFailedAppend()
