@@ -1,4 +1,5 @@
 #pragma once
+#include "favourites/bar.h"
 #include "keyboard/keys.h"
 #include "shared/colours.h"
 #include "shared/searchmenu.h"
@@ -78,6 +79,9 @@ public:
     void refresh(const signline::Display &display, const keyboard::Keys &keys,
                  const shared::SearchMenu &searchMenu, const shared::MainTexts &texts, const shared::Colours &colours);
 
+    // The favourites bar and its deletion panel.
+    void refreshBar(const favourites::Bar &bar);
+
     // The letter box and the scroll bar as the keyboard holds them.
     void showGroup(const QString &letter, int value);
 
@@ -117,6 +121,7 @@ private:
         QString code;
     };
     std::array<DrawnKey, 53> m_drawnKeys;
+    std::array<qint64, favourites::barButtons> m_drawnFavourites{};
     std::optional<shared::Colours> m_drawnColours;
 };
 

@@ -9,8 +9,6 @@
 #include "shared/textforms.h"
 #include "ui/colour.h"
 
-#include <QPushButton>
-#include <QToolButton>
 #include <algorithm>
 #include <optional>
 
@@ -98,15 +96,14 @@ void Nemtaro::loadSteps()
     modulo1.memoriapreferiti = 1;
 
     // 4.
-    form1().Command2->hide();
+    bar.Command2Visible = false;
 
     // 5. the install folder, held exactly as "Sabrel"
     if (!installIsRight())
         return installMessage();
 
     // 6. the favourites bar
-    for (QToolButton *button : form1().Cmd)
-        button->hide();
+    bar.hideAll();
 
     // 7.
     modulo1.dirproposta = paths::defaultSignFolder;

@@ -27,6 +27,11 @@ Nemtaro::Nemtaro(platform::Dialogs &screen, std::function<void()> endSystem)
     , nameWriterWindow(nameWriter)
     , printing(modulo1, dialogs, printers)
     , printWindow(printing)
+    , facilitated(modulo1, bar, dialogs, dictionaryStore,
+                  [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); })
+    , favouritesBar(modulo1, bar, display, dialogs,
+                    [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); }, facilitated)
+    , favouritesPages(modulo1, bar, mainTexts, dialogs)
     , m_endSystem(std::move(endSystem))
     , m_form1(std::make_unique<Form1>())
     , m_form6([this] { return new cards::Form6(signCards, [this](const std::function<void()> &h) { run(h); }); })

@@ -14,6 +14,10 @@
 #include "dictionary/windows/imm1.h"
 #include "dictionary/search.h"
 #include "dictionary/searchmodes.h"
+#include "favourites/bar.h"
+#include "favourites/facilitated.h"
+#include "favourites/favouritesbar.h"
+#include "favourites/pages.h"
 #include "keyboard/keyboard.h"
 #include "keyboard/keys.h"
 #include "shared/colours.h"
@@ -85,6 +89,12 @@ public:
     accessories::QtPrinters printers;
     accessories::Printing printing;
     accessories::PrintWindow printWindow;
+
+    // The favourites bar Form1 draws, its rules, its pages and the facilitated insertion.
+    favourites::Bar bar;
+    favourites::Facilitated facilitated;
+    favourites::FavouritesBar favouritesBar;
+    favourites::Pages favouritesPages;
 
     Form1 &form1() { return *m_form1; }
     // The sign-cards window, created hidden when it does not exist.

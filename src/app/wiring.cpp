@@ -12,6 +12,7 @@ void wireAll(Nemtaro &n)
     wireCards(n);
     wireNameWriter(n);
     wirePrinting(n);
+    wireFavourites(n);
 }
 
 } // namespace app

@@ -16,5 +16,6 @@ void wireSearch(Nemtaro &n);
 void wireCards(Nemtaro &n);
 void wireNameWriter(Nemtaro &n);
 void wirePrinting(Nemtaro &n);
+void wireFavourites(Nemtaro &n);
 
 } // namespace app
