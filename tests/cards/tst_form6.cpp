@@ -24,6 +24,7 @@ private slots:
     void cleanup();
     void readAtStartUp();
     void openingPlacesAndKeeps();
+    void everyBuiltInCard();
     void signClickInserts();
     void signClicksPastTheLineLimit();
     void personalCards();
@@ -117,6 +118,22 @@ void TestForm6::openingPlacesAndKeeps()
     QCOMPARE(form6.pos(), form1.pos() + QPoint(0, 220));
     QCOMPARE(form6.TabStrip1->currentIndex(), 15);
     QCOMPARE(shown(form6).size(), 48);
+}
+
+// Each tab shows every sign of its card file in the demo install.
+void TestForm6::everyBuiltInCard()
+{
+    cards::Form6 &form6 = open();
+    for (int tab = 25; tab >= 1; --tab) {
+        form6.TabStrip1->setCurrentIndex(tab - 1);
+        const QString caption = form6.TabStrip1->tabText(tab - 1);
+        QStringList lines;
+        for (const QByteArray &line : card(caption).split('\n'))
+            if (!line.trimmed().isEmpty())
+                lines << QString::fromLatin1(line.trimmed());
+        QVERIFY2(!lines.isEmpty(), qPrintable(caption));
+        QCOMPARE(shown(form6), lines);
+    }
 }
 
 void TestForm6::signClickInserts()
