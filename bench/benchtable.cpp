@@ -1,8 +1,9 @@
 #include "benchtable.h"
 
-#include "platform/textfile.h"
-#include "shared/fixedpaths.h"
+#include "memoryrun.h"
+#include "plainread.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTextStream>
@@ -35,18 +36,6 @@ double medianMs(int repeats, F &&once)
     return ms[ms.size() / 2];
 }
 
-// One plain read of dizio.txt as the program reads a whole file: its Windows
-// path resolved, the file opened and read into memory.
-double plainReadMs(int repeats)
-{
-    return medianMs(repeats, [] {
-        QElapsedTimer timer;
-        timer.start();
-        const auto bytes = platform::readWhole(shared::paths::dizio);
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        return bytes ? ms : -1.0;
-    });
-}
 
 QString targetText(const Target &t)
 {
@@ -71,18 +60,23 @@ int BenchTable::run(const std::vector<int> &sizes)
     }
 
     std::vector<std::vector<Cell>> cells(m_rows.size(), std::vector<Cell>(sizes.size()));
-    std::vector<double> plain(sizes.size()), megabytes(sizes.size()), memory(sizes.size());
+    std::vector<double> plain(sizes.size()), cat(sizes.size()), megabytes(sizes.size()), memory(sizes.size());
+    const QString program = QCoreApplication::applicationFilePath();
     for (size_t s = 0; s < sizes.size(); ++s) {
         const int entries = sizes[s];
         const QByteArray bytes = drive.writeDictionary(entries);
+        const QString file = drive.host(QStringLiteral("dizio.txt"));
         const int repeats = repeatsFor(entries);
-        plainReadMs(3); // the file into the page cache
-        plain[s] = plainReadMs(repeats);
+        medianMs(3, [&] { return chunkedReadMs(file); }); // the file into the page cache
+        plain[s] = medianMs(repeats, [&] { return chunkedReadMs(file); });
+        cat[s] = medianMs(repeats, [&] { return catMs(file); });
         megabytes[s] = double(bytes.size()) / 1e6;
-        {
-            dictionary::DictionaryStore store;
-            memory[s] = double(store.read()->memoryUsed()) / double(bytes.size());
-        }
+        memory[s] = medianMs(3, [&] {
+                        const double peak = memoryRunBytes(program);
+                        drive.restoreDictionary();
+                        return peak;
+                    })
+            / double(bytes.size());
         for (size_t r = 0; r < m_rows.size(); ++r) {
             const BenchRow &row = m_rows[r];
             Cell &cell = cells[r][s];
@@ -108,8 +102,9 @@ int BenchTable::run(const std::vector<int> &sizes)
     }
 
     // the table
-    const int nameWidth = 34;
-    out << "Milliseconds (median of 21, 11 or 5 runs) and ratio to one plain read of the same file.\n"
+    const int nameWidth = 40;
+    out << "Milliseconds (median of 21, 11 or 5 runs) and ratio to the baseline: the same file read in\n"
+        << "128 KiB chunks into one reused buffer, as cat reads it.\n"
         << "A mark after a figure: ok = meets its target, MISSED = does not.\n\n";
     out << QString(nameWidth, QLatin1Char(' '));
     for (int entries : sizes)
@@ -117,9 +112,13 @@ int BenchTable::run(const std::vector<int> &sizes)
     out << '\n' << QStringLiteral("file size (MB)").leftJustified(nameWidth);
     for (size_t s = 0; s < sizes.size(); ++s)
         out << " | " << QString::number(megabytes[s], 'f', 1).rightJustified(24);
-    out << '\n' << QStringLiteral("plain read").leftJustified(nameWidth);
-    for (size_t s = 0; s < sizes.size(); ++s)
-        out << " | " << QString::number(plain[s], 'f', 2).rightJustified(9) << QString(15, QLatin1Char(' '));
+    const auto msOnly = [&](const QString &name, const std::vector<double> &ms) {
+        out << '\n' << name.leftJustified(nameWidth);
+        for (double v : ms)
+            out << " | " << QString::number(v, 'f', 2).rightJustified(9) << QString(15, QLatin1Char(' '));
+    };
+    msOnly(QStringLiteral("baseline: chunked read"), plain);
+    msOnly(QStringLiteral("cat file > /dev/null"), cat);
     out << '\n';
     int missed = 0;
     for (size_t r = 0; r < m_rows.size(); ++r) {
@@ -132,9 +131,9 @@ int BenchTable::run(const std::vector<int> &sizes)
         }
         out << '\n';
     }
-    out << QStringLiteral("store memory (x file size)").leftJustified(nameWidth);
+    out << QStringLiteral("peak memory over the run (x file size)").leftJustified(nameWidth);
     for (size_t s = 0; s < sizes.size(); ++s) {
-        const bool met = memory[s] < 3;
+        const bool met = memory[s] >= 0 && memory[s] < peakMemoryTarget;
         missed += met ? 0 : 1;
         out << " | " << QString::number(memory[s], 'f', 2).rightJustified(17) << "x "
             << (met ? QStringLiteral("ok") : QStringLiteral("MISSED")).leftJustified(6);
@@ -143,7 +142,9 @@ int BenchTable::run(const std::vector<int> &sizes)
     for (const BenchRow &row : m_rows)
         for (const Target &t : row.targets)
             out << "  " << row.name << " at " << locale.toString(t.entries) << ": " << targetText(t) << '\n';
-    out << "  store memory at every size: < 3x the file size\n";
+    out << "  peak memory over the run at every size: < " << peakMemoryTarget << "x the file size\n"
+        << "    (peak resident set minus the resident set before the dictionary is read, in a process of\n"
+        << "    its own: parse, word list, word split, insertion, search, word list, word split)\n";
     out << "\nBoxes answered by the last run:\n";
     for (size_t r = 0; r < m_rows.size(); ++r) {
         out << "  " << m_rows[r].name << ':';

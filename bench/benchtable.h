@@ -32,6 +32,13 @@ struct Target
     double maxMs = std::numeric_limits<double>::infinity();
 };
 
+// Every action: below 15 ms on 100,000 entries and below 100 ms on 1,000,000.
+inline const std::vector<Target> actionTargets{{100000, Target().maxRatio, 15}, {1000000, Target().maxRatio, 100}};
+// The first read and parse: at most 8 times the baseline at every size.
+inline const std::vector<Target> parseTargets{{10000, 8}, {100000, 8}, {1000000, 8}};
+// The peak memory of the run of actions, as a multiple of the file's size.
+inline constexpr double peakMemoryTarget = 2.5;
+
 // One user action, timed at each size.
 struct BenchRow
 {
@@ -45,7 +52,8 @@ struct BenchRow
 };
 
 // Runs every row at every size and prints one table of milliseconds and
-// ratios to a plain read of the same file, with the store's memory.
+// ratios to the baseline read of the same file, with the peak memory of a
+// run of actions.
 class BenchTable
 {
 public:

@@ -1,6 +1,7 @@
 // nemtaro_bench: times the dictionary's user actions on synthetic dictionaries
 // of 10,000, 100,000 and 1,000,000 entries, and a tab change of the sign cards.
 #include "benchrows.h"
+#include "memoryrun.h"
 
 #include <QGuiApplication>
 
@@ -9,6 +10,8 @@ int main(int argc, char **argv)
     // pictures are decoded as in the program; no window is shown
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], memoryRunArgument) == 0)
+        return memoryRunChild();
     BenchTable table;
     addSearchRows(table);
     addWordsRows(table);

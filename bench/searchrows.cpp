@@ -2,6 +2,7 @@
 #include "benchrows.h"
 
 #include "dictionary/attachedpicture.h"
+#include "dictionary/insertion.h"
 #include "dictionary/search.h"
 #include "syntheticdictionary.h"
 
@@ -14,23 +15,40 @@ struct NoWindow : dictionary::AttachedPicture
     void setPicture(const QImage &) override {}
 };
 
-const std::vector<Target> parseTargets{{100000, 10}, {1000000, Target().maxRatio, 500}};
-const std::vector<Target> searchTargets{{100000, 3, 50}, {1000000, Target().maxRatio, 500}};
+void runSearch(BenchContext &c)
+{
+    NoWindow window;
+    dictionary::Search search(c.m, c.display, c.dialogs, c.store, window);
+    search.Command12_Click();
+}
 
 BenchRow searchRow(const QString &name, uint8_t mode, const QString &line)
 {
-    return {name,
-            [](BenchContext &c) {
-                NoWindow window;
-                dictionary::Search search(c.m, c.display, c.dialogs, c.store, window);
-                search.Command12_Click();
-            },
+    return {name, runSearch,
             [mode, line](BenchContext &c) {
                 c.store.read(); // warm
                 c.m.modoricerca = mode;
                 c.m.lineadisplay = line;
             },
-            searchTargets};
+            actionTargets};
+}
+
+// The search that follows an insertion made through the same store.
+BenchRow afterInsertionRow()
+{
+    return {QStringLiteral("search 1 after one insertion"), runSearch,
+            [](BenchContext &c) {
+                c.store.read();
+                dictionary::Insertion insertion(c.m, c.store, c.dialogs);
+                c.m.lineadisplay = QStringLiteral("p53p52p51p50");
+                insertion.Command8_Click();
+                insertion.setText(1, QStringLiteral("nuova voce"));
+                insertion.Command1_Click();
+                c.dialogs.boxes = 0;
+                c.m.modoricerca = shared::terminepresente;
+                c.m.lineadisplay = synthetic::equalLine;
+            },
+            actionTargets, true};
 }
 
 } // namespace
@@ -45,4 +63,5 @@ void addSearchRows(BenchTable &table)
     table.add(searchRow(QStringLiteral("search 4 Inizia per"), 4, synthetic::beginsLine));
     table.add(searchRow(QStringLiteral("search 5 Finisce per"), 5, synthetic::endsLine));
     table.add(searchRow(QStringLiteral("search 6 Geroglifico mancante"), 6, synthetic::missingSignLine));
+    table.add(afterInsertionRow());
 }

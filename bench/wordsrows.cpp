@@ -6,13 +6,9 @@
 #include "dictionary/italiansearch.h"
 #include "dictionary/translatedwords.h"
 #include "dictionary/wordsplit.h"
-#include "syntheticdictionary.h"
-
-#include <QRandomGenerator>
+#include "longline.h"
 
 namespace {
-
-const std::vector<Target> wordsTargets{{100000, Target().maxRatio, 100}, {1000000, Target().maxRatio, 500}};
 
 // The input box of "Ricerca specifica" answered with a word that no meaning holds.
 struct SpecificWord : AcceptAllDialogs
@@ -23,17 +19,6 @@ struct SpecificWord : AcceptAllDialogs
         return QStringLiteral("piramide");
     }
 };
-
-// 254 random signs: the split takes one word after another off its front.
-QString longLine()
-{
-    QRandomGenerator random(99);
-    const QStringList codes = synthetic::signCodes();
-    QString line;
-    for (int i = 0; i < 254; ++i)
-        line += codes[random.bounded(int(codes.size()))];
-    return line;
-}
 
 void warm(BenchContext &c)
 {
@@ -54,13 +39,13 @@ void addWordsRows(BenchTable &table)
                    warm(c);
                    c.m.lineadisplay = longLine();
                },
-               wordsTargets});
+               actionTargets});
     table.add({QStringLiteral("Italian word list"),
                [](BenchContext &c) {
                    dictionary::ItalianSearch search(c.m, c.display, c.store, c.dialogs);
                    search.start();
                },
-               warm, wordsTargets});
+               warm, actionTargets});
     table.add({QStringLiteral("Ricerca specifica to the end"),
                [](BenchContext &c) {
                    SpecificWord dialogs;
@@ -68,10 +53,10 @@ void addWordsRows(BenchTable &table)
                    search.Command3_Click();
                    c.dialogs.boxes = dialogs.boxes;
                },
-               warm, wordsTargets});
+               warm, actionTargets});
     table.add({QStringLiteral("entry count"),
                [](BenchContext &c) { dictionary::EntryCount(c.m, c.store, c.dialogs).codice_Click(); },
-               warm, wordsTargets});
+               warm, actionTargets});
     table.add({QStringLiteral("one insertion"),
                [](BenchContext &c) {
                    dictionary::Insertion insertion(c.m, c.store, c.dialogs);
@@ -83,5 +68,5 @@ void addWordsRows(BenchTable &table)
                    warm(c);
                    c.m.lineadisplay = QStringLiteral("p53p52p51p50");
                },
-               wordsTargets, true});
+               actionTargets, true});
 }

@@ -121,11 +121,6 @@ qsizetype Dictionary::unfinishedLine() const
     return line;
 }
 
-qsizetype Dictionary::memoryUsed() const
-{
-    return qsizetype(sizeof(Dictionary)) + m_bytes.capacity() + qsizetype(m_entries.capacity() * sizeof(Entry));
-}
-
 std::shared_ptr<const Dictionary> DictionaryStore::read(const QString &windowsPath)
 {
     const auto host = platform::resolve(windowsPath);

@@ -69,9 +69,6 @@ public:
     // The line (from 1) at which that unfinished entry begins.
     qsizetype unfinishedLine() const;
 
-    // Bytes held for the file: its bytes and the ranges of its entries.
-    qsizetype memoryUsed() const;
-
 private:
     friend class DictionaryStore;
     // An entry: its codici, and where the reading of its second field begins;
