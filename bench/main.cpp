@@ -1,5 +1,6 @@
-// nemtaro_bench: times the dictionary's user actions on synthetic dictionaries
-// of 10,000, 100,000 and 1,000,000 entries, and a tab change of the sign cards.
+// nemtaro_bench [entries...]: times the dictionary's user actions on synthetic
+// dictionaries of 10,000, 100,000 and 1,000,000 entries, or of the sizes given,
+// and a tab change of the sign cards.
 #include "benchrows.h"
 #include "memoryrun.h"
 
@@ -17,5 +18,12 @@ int main(int argc, char **argv)
     addWordsRows(table);
     addCardsRows(table);
     addFavouritesRows(table);
-    return table.run({10000, 100000, 1000000}) == 0 ? 0 : 1;
+    // sizes given on the command line replace the three
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        if (const int n = QByteArray(argv[i]).toInt(); n > 0)
+            sizes.push_back(n);
+    if (sizes.empty())
+        sizes = {10000, 100000, 1000000};
+    return table.run(sizes) == 0 ? 0 : 1;
 }

@@ -51,6 +51,7 @@ std::shared_ptr<const Dictionary> Dictionary::parse(QByteArray bytes)
             break;
         }
         d->m_entries.push_back({quint32(start), quint32(length), quint32(restStart)});
+        d->m_longestCodici = std::max(d->m_longestCodici, length);
         if (d->m_entries.size() == sample) {
             const double perEntry = double(fields.position()) / double(sample);
             const size_t expected = size_t(double(d->m_bytes.size()) / perEntry * 1.05) + sample;

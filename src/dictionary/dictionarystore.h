@@ -41,6 +41,8 @@ public:
         const Entry &e = m_entries[size_t(i)];
         return QByteArrayView(m_bytes.constData() + e.codiciStart, e.codiciSize);
     }
+    // The length of the longest codici: no longer text can be one.
+    qsizetype longestCodici() const { return m_longestCodici; }
     QByteArrayView fieldBytes(qsizetype i, int f) const;
     Voce voce(qsizetype i) const;
     // The first entry at `from` or after it whose codici pass test(bytes, size); size() when none does.
@@ -84,6 +86,7 @@ private:
 
     QByteArray m_bytes;
     std::vector<Entry> m_entries;
+    qsizetype m_longestCodici = 0;
     quint32 m_brokenStart = 0; // where the unfinished entry begins
     int m_brokenFields = -1;
     bool m_quoteOpenAtEnd = false;

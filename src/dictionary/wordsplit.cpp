@@ -2,6 +2,7 @@
 
 #include "dictionary/dictionarystore.h"
 #include "dictionary/entryreading.h"
+#include "dictionary/linewords.h"
 #include "dictionary/translatedwords.h"
 #include "dictionary/uppercase.h"
 #include "platform/busypointer.h"
@@ -18,21 +19,12 @@ namespace {
 
 constexpr int signLength = 3;
 
-// The line's bytes, and how many of its first characters the code page holds:
-// no candidate longer than that can stand in the file.
-struct LineBytes
+// The bytes of the line's first characters that the code page holds: no
+// candidate longer than that can stand in the file.
+QByteArray encodableBytes(const QString &line)
 {
-    QByteArray bytes;
-    qsizetype encodable = 0;
-};
-
-LineBytes lineBytes(const QString &line)
-{
-    LineBytes out;
     const qsizetype bad = platform::firstUnencodable(line);
-    out.encodable = bad < 0 ? line.size() : bad;
-    out.bytes = platform::toCp1252(QStringView(line).left(out.encodable)).value_or(QByteArray());
-    return out;
+    return platform::toCp1252(QStringView(line).left(bad < 0 ? line.size() : bad)).value_or(QByteArray());
 }
 
 } // namespace
@@ -50,6 +42,12 @@ WordSplit::WordSplit(shared::Modulo1 &m, signline::Display &display, DictionaryS
 void WordSplit::traduzione()
 {
     bool brokenEndTold = false;
+    // the words of the line for one snapshot of the file, kept while the
+    // split takes words off the line's front
+    std::shared_ptr<const Dictionary> wordsOf;
+    std::optional<LineWords> words;
+    QString wordsLine;
+    qsizetype taken = 0;
     for (;;) {
         std::optional<platform::BusyPointer> busy(std::in_place);
         const qsizetype length = m.lineadisplay.size();
@@ -64,13 +62,15 @@ void WordSplit::traduzione()
             reportUnreadable(m_dialogs, *d);
             return;
         }
-        const CodiciIndex &index = m_index.of(d);
-        const LineBytes line = lineBytes(m.lineadisplay);
+        if (d != wordsOf || QStringView(wordsLine).mid(taken) != m.lineadisplay) {
+            words.emplace(*d, encodableBytes(m.lineadisplay), length);
+            wordsOf = d;
+            wordsLine = m.lineadisplay;
+            taken = 0;
+        }
 
         // longest beginning first; a length that is no multiple of three stops above zero
-        const auto lookup = [&](qsizetype n) {
-            return n <= line.encodable && n <= index.longest() ? index.first(QByteArrayView(line.bytes).first(n)) : -1;
-        };
+        const auto lookup = [&](qsizetype n) { return words->first(taken, n); };
         qsizetype n = length;
         qsizetype word = lookup(n);
         while (word < 0 && n > signLength) {
@@ -102,6 +102,7 @@ void WordSplit::traduzione()
             return;
         m_words.add(m.campoitaliano);
         m.lineadisplay = m.lineadisplay.mid(n);
+        taken += n;
     }
 }
 

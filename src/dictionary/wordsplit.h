@@ -1,7 +1,6 @@
 #pragma once
-#include "dictionary/codiciindex.h"
-
-#include <functional>
+#include <QString>
+#include <QtGlobal>
 
 namespace shared {
 struct Modulo1;
@@ -42,7 +41,6 @@ private:
     DictionaryStore &m_store;
     platform::Dialogs &m_dialogs;
     TranslatedWords &m_words;
-    CodiciIndexCache m_index;
 };
 
 } // namespace dictionary

@@ -3,6 +3,7 @@
 #include "platform/busypointer.h"
 #include "wordsrig.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -53,6 +54,8 @@ private slots:
     void missingDictionary();
     void brokenEnd();
     void changedDictionarySeenAtOnce();
+    void changedBetweenTwoWords();
+    void agreesWithAScanPerCandidate();
     void translatedWords();
 };
 
@@ -266,6 +269,82 @@ void TestWordSplit::changedDictionarySeenAtOnce()
     rig.answers(QStringLiteral("C"));
     rig.split.traduzione();
     QCOMPARE(rig.pointerDialogs.texts().last(), box("INSIEME E DI PIU"));
+}
+
+void TestWordSplit::changedBetweenTwoWords()
+{
+    // the file changes while the box of the first word is open
+    struct EditingDialogs : PointerDialogs
+    {
+        platform::Answer message(const QString &text, platform::Buttons buttons, platform::Icon icon,
+                                 int defaultButton, const QString &title, bool systemModal) override
+        {
+            if (edit) {
+                edit();
+                edit = nullptr;
+            }
+            return PointerDialogs::message(text, buttons, icon, defaultButton, title, systemModal);
+        }
+        std::function<void()> edit;
+    };
+    SplitRig rig;
+    EditingDialogs dialogs;
+    dictionary::WordSplit split(rig.m, rig.display, rig.store, dialogs, rig.words);
+    rig.writeDizio(entries({"a01|uno", "a02|due"}));
+    dialogs.edit = [&rig] { rig.writeDizio(entries({"a01|uno", "a02a03|insieme", "a02|due"})); };
+    dialogs.answerOk(3);
+    rig.m.lineadisplay = QStringLiteral("a01a02a03");
+    split.traduzione();
+    QCOMPARE(dialogs.texts(), (QStringList{box("UNO"), box("INSIEME")}));
+    QCOMPARE(rig.m.lineadisplay, QString());
+}
+
+void TestWordSplit::agreesWithAScanPerCandidate()
+{
+    // random lines and dictionaries of a few codes, odd lengths and a character
+    // the file cannot hold among them, against the split read candidate by candidate
+    const QStringList pieces{"a01", "a02", "a03", "a01", "a02", "a0", "1", QString(QChar(0x0101))};
+    QRandomGenerator random(515);
+    const auto text = [&](int most) {
+        QString out;
+        for (int k = random.bounded(most + 1); k > 0; --k)
+            out += pieces[random.bounded(random.bounded(3) == 0 ? int(pieces.size()) : 5)];
+        return out;
+    };
+    SplitRig rig;
+    for (int round = 0; round < 1000; ++round) {
+        QList<Entry> dizio;
+        for (int i = random.bounded(14); i > 0; --i)
+            dizio.append({text(4).remove(QChar(0x0101)), QStringLiteral("w%1").arg(dizio.size()), {}, {}});
+        const QString line = text(9);
+
+        QStringList expected;
+        QString rest = line;
+        while (!rest.isEmpty()) {
+            qsizetype n = rest.size(), word = -1;
+            for (;;) {
+                for (qsizetype i = 0; i < dizio.size() && word < 0; ++i)
+                    if (dizio[i].codici == rest.left(n))
+                        word = i;
+                if (word >= 0 || n <= 3)
+                    break;
+                n -= 3;
+            }
+            if (word < 0)
+                break;
+            expected << box(dizio[word].significato.toUpper());
+            rest = rest.mid(n);
+        }
+
+        rig.writeDizio(dizio);
+        rig.m.lineadisplay = line;
+        rig.pointerDialogs.clear();
+        rig.pointerDialogs.answerOk(int(expected.size()));
+        rig.split.traduzione();
+        if (rig.pointerDialogs.texts() != expected || rig.m.lineadisplay != rest)
+            QFAIL(qPrintable(QStringLiteral("line %1 on %2 entries: left %3").arg(line).arg(dizio.size())
+                                 .arg(rig.m.lineadisplay)));
+    }
 }
 
 void TestWordSplit::translatedWords()
