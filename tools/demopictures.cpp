@@ -2,19 +2,16 @@
 
 #include "gifwriter.h"
 #include "installfiles.h"
+#include "signrow.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QImageWriter>
 #include <QPainter>
 
 namespace demo {
 namespace {
-
-const QColor papyrus(238, 224, 186);
-const QColor ink(40, 30, 20);
 
 std::optional<QByteArray> encoded(const QImage &picture, const char *format)
 {
@@ -34,34 +31,6 @@ bool writeEncoded(InstallWriter &writer, const QString &relative, const QImage &
     return bytes ? writer.write(relative, bytes) : writer.fail(QStringLiteral("cannot encode ") + relative);
 }
 
-// The Latin letters of the pictures come from the Noto Sans beside the hieroglyph font.
-QFont latinFont(const QString &fontPath, int pixelSize)
-{
-    const QString path = QFileInfo(fontPath).dir().filePath(QStringLiteral("NotoSans-Regular.ttf"));
-    const int id = QFontDatabase::addApplicationFont(path);
-    QFont font;
-    if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
-        font = QFont(QFontDatabase::applicationFontFamilies(id).first());
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-// Draws the outlines in one row, each scaled into a box of the given height.
-void drawSigns(QPainter &painter, const QList<QPainterPath> &outlines, const QRectF &row)
-{
-    const qreal step = row.width() / outlines.size();
-    for (int i = 0; i < outlines.size(); ++i) {
-        const QRectF box = outlines[i].boundingRect();
-        const qreal scale = std::min(row.height() / box.height(), 0.85 * step / box.width());
-        painter.save();
-        painter.translate(row.left() + step * (i + 0.5), row.center().y());
-        painter.scale(scale, scale);
-        painter.translate(-box.center());
-        painter.fillPath(outlines[i], ink);
-        painter.restore();
-    }
-}
-
 QList<QPainterPath> outlines(const DemoSources &sources, const SignDrawing &drawing, const QStringList &gardiner)
 {
     QList<QPainterPath> paths;
@@ -75,8 +44,7 @@ QList<QPainterPath> outlines(const DemoSources &sources, const SignDrawing &draw
 
 QImage attachedPicture(const DemoSources &sources, const SignDrawing &drawing, const QString &fontPath)
 {
-    QImage picture(240, 320, QImage::Format_RGB32);
-    picture.fill(papyrus);
+    QImage picture = papyrusSheet(240, 320);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     drawSigns(painter, outlines(sources, drawing, {QStringLiteral("S34")}), QRectF(20, 20, 200, 230));
@@ -103,8 +71,7 @@ QImage pageLogo(const DemoSources &sources, const SignDrawing &drawing, const QS
 
 QImage pageBanner(const DemoSources &sources, const SignDrawing &drawing)
 {
-    QImage picture(480, 120, QImage::Format_RGB32);
-    picture.fill(papyrus);
+    QImage picture = papyrusSheet(480, 120);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QStringList row = {QStringLiteral("S34"), QStringLiteral("U28"), QStringLiteral("S29"),

@@ -111,15 +111,13 @@ void Form1::refreshColours(const shared::Colours &colours)
 {
     if (m_drawnColours == colours)
         return;
-    const QColor display = ui::colourOf(colours.coloredisplay);
-    const QColor window = ui::colourOf(colours.colorefinestra);
-    setWindowColour(centralWidget(), window);
-    setWindowColour(Frame1, window);
-    setWindowColour(Shape1, display);
-    setWindowColour(Label1, display);
-    setWindowColour(Label2, display);
+    setWindowColour(centralWidget(), ui::colourOf(colours.Form1));
+    setWindowColour(Frame1, ui::colourOf(colours.Frame1));
+    setWindowColour(Shape1, ui::colourOf(colours.Shape1));
+    setWindowColour(Label1, ui::colourOf(colours.labels));
+    setWindowColour(Label2, ui::colourOf(colours.labels));
     for (ui::PictureBox *cell : Tavrel)
-        cell->setBackColour(display);
+        cell->setBackColour(ui::colourOf(colours.Tavrel));
     m_drawnColours = colours;
 }
 

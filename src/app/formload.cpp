@@ -80,14 +80,14 @@ void Nemtaro::loadSteps()
     const auto displayColour = colour(paths::coloreD, shared::originalDisplayColour);
     if (!displayColour)
         return installMessage();
-    colours.coloredisplay = *displayColour;
+    colours.setDisplay(*displayColour);
 
     // 2. the window colour, also on the sign-cards window, which this creates hidden
     const auto windowColour = colour(paths::coloreF, shared::originalWindowColour);
     if (!windowColour)
         return installMessage();
-    colours.colorefinestra = *windowColour;
-    form6().setBackColour(ui::colourOf(colours.colorefinestra));
+    colours.setWindow(*windowColour);
+    form6().setBackColour(ui::colourOf(*windowColour));
 
     // 3. the favourites page: the panel shows 0, the page is 1
     modulo1.memoriapreferiti = 0;

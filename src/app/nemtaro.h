@@ -4,6 +4,16 @@
 #include "accessories/windows/namewriterwindow.h"
 #include "accessories/windows/printwindow.h"
 #include "accessories/windows/qtprinters.h"
+#include "accessories/coloursettings.h"
+#include "accessories/folderchooser.h"
+#include "accessories/sysinfo.h"
+#include "accessories/updatepage.h"
+#include "accessories/windows/followingwindow.h"
+#include "accessories/windows/form3.h"
+#include "accessories/windows/form5.h"
+#include "accessories/windows/frmabout.h"
+#include "accessories/windows/sysform.h"
+#include "app/form1colours.h"
 #include "app/form1.h"
 #include "app/redrawingdialogs.h"
 #include "cards/signcards.h"
@@ -21,6 +31,7 @@
 #include "keyboard/keyboard.h"
 #include "keyboard/keys.h"
 #include "shared/colours.h"
+#include "shared/fixedpaths.h"
 #include "shared/modulo1.h"
 #include "shared/searchmenu.h"
 #include "signline/display.h"
@@ -89,6 +100,17 @@ public:
     accessories::QtPrinters printers;
     accessories::Printing printing;
     accessories::PrintWindow printWindow;
+    // The colour window Form5 and the sign-folder chooser Sysform.
+    Form1Colours form1Colours{colours};
+    accessories::ColourSettings colourSettings{form1Colours, dialogs};
+    accessories::FollowingWindow<accessories::Form5, accessories::ColourSettings> form5{colourSettings};
+    accessories::FolderChooser folderChooser{modulo1, dialogs};
+    accessories::FollowingWindow<accessories::Sysform, accessories::FolderChooser> sysform{folderChooser};
+    // The About box, the numerals table and the update page.
+    accessories::SysInfo sysInfo{dialogs, shared::paths::registryStandIn};
+    ui::SingleWindow<accessories::frmAbout> frmAbout{[this] { return new accessories::frmAbout(sysInfo); }};
+    ui::SingleWindow<accessories::Form3> form3;
+    accessories::UpdatePage updatePage{dialogs};
 
     // The favourites bar Form1 draws, its rules, its pages and the facilitated insertion.
     favourites::Bar bar;

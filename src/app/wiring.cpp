@@ -13,6 +13,8 @@ void wireAll(Nemtaro &n)
     wireNameWriter(n);
     wirePrinting(n);
     wireFavourites(n);
+    wireSettings(n);
+    wireAbout(n);
 }
 
 } // namespace app

@@ -17,5 +17,7 @@ void wireCards(Nemtaro &n);
 void wireNameWriter(Nemtaro &n);
 void wirePrinting(Nemtaro &n);
 void wireFavourites(Nemtaro &n);
+void wireSettings(Nemtaro &n);
+void wireAbout(Nemtaro &n);
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <QFont>
+#include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -32,6 +34,28 @@ QPushButton *commandButton(QWidget *parent, const QString &name, const QRect &ge
     button->setGeometry(geometry);
     button->setToolTip(tooltip);
     return button;
+}
+
+void setBoldFont(QWidget *widget, qreal pointSize)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    font.setPointSizeF(pointSize);
+    widget->setFont(font);
+}
+
+void setBackColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QColor backColour(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window);
 }
 
 } // namespace ui

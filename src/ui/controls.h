@@ -5,6 +5,7 @@
 
 class QPushButton;
 class QToolButton;
+class QColor;
 class QWidget;
 
 namespace ui {
@@ -20,5 +21,12 @@ QToolButton *graphicalButton(QWidget *parent, const QString &name, const QRect &
 // A button with a caption.
 QPushButton *commandButton(QWidget *parent, const QString &name, const QRect &geometry,
                            const QString &caption, const QString &tooltip = {});
+
+// A bold caption of that size.
+void setBoldFont(QWidget *widget, qreal pointSize);
+
+// The back colour of a window or control (of a button, its face).
+void setBackColour(QWidget *widget, const QColor &colour);
+QColor backColour(const QWidget *widget);
 
 } // namespace ui

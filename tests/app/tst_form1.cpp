@@ -198,7 +198,7 @@ void TestForm1::redrawsFromState()
     f.nemtaro.searchMenu.Cerca = true;
     f.nemtaro.searchMenu.Label1 = QStringLiteral("TIPO RICERCA: Cerca Simile");
     f.nemtaro.mainTexts.statusCodice = QStringLiteral("Codice: a03");
-    f.nemtaro.colours.colorefinestra = 0x0000FF;
+    f.nemtaro.colours.Frame1 = 0x0000FF;
     f.nemtaro.refresh();
 
     QVERIFY(cell->hasPicture());

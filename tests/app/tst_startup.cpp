@@ -238,8 +238,8 @@ void TestStartup::badSetting()
     QCOMPARE(f.ends, 0);
     QCOMPARE(f.m.modoricerca, mode);
     QCOMPARE(checkedItems(f.form1), QString(mode == 1 ? "Uguale" : "inizia"));
-    QCOMPARE(f.nemtaro.colours.coloredisplay, displayColour);
-    QCOMPARE(f.nemtaro.colours.colorefinestra, windowColour);
+    QCOMPARE(f.nemtaro.colours.Tavrel, displayColour);
+    QCOMPARE(f.nemtaro.colours.Form1, windowColour);
     QCOMPARE(f.m.dirgeroglifici, QStringLiteral("C:\\Programmi\\Sabrel\\GR"));
     QCOMPARE(f.nemtaro.keys[52].code, QStringLiteral("a53"));
 }

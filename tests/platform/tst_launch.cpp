@@ -1,25 +1,15 @@
 // Starting another program and handing a page to the browser; the registry
 // stand-in grants reading only.
+#include "browser.h"
 #include "platform/launch.h"
 #include "platform/registry.h"
 #include "testinstall.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
-
-// Takes the pages the desktop would open.
-class Browser : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> pages;
-public slots:
-    void open(const QUrl &url) { pages.append(url); }
-};
 
 class TestLaunch : public QObject
 {
@@ -64,9 +54,7 @@ void TestLaunch::openPage()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openDocument")));
     QVERIFY(!platform::openPage(QStringLiteral("/tmp/pagina.htm")));
     Browser browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
     QVERIFY(platform::openPage(QStringLiteral("/tmp/una pagina.htm")));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(browser.pages, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/una pagina.htm"))});
 }
 
