@@ -9,6 +9,7 @@
 #include "linefixture.h"
 #include "ui/twips.h"
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,7 +171,16 @@ void TestWindows::form2KeysGoToTheNameWriter()
     QVERIFY(f->m.lineadisplay.isEmpty());
     QCOMPARE(form->Text1->text(), QStringLiteral("Cesar"));
 
+    // a letter composed with a dead key empties it too
+    QTest::keyClick(form->Text1, Qt::Key_Return);
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("è"));
+    QCoreApplication::sendEvent(form->Text1, &composed);
+    QVERIFY(f->m.lineadisplay.isEmpty());
+    QCOMPARE(form->Text1->text(), QString::fromUtf8("Cesarè"));
+
     // keys that type nothing leave the line as it is
+    QTest::keyClick(form->Text1, Qt::Key_Backspace);
     QTest::keyClick(form->Text1, Qt::Key_Return);
     const int changes = lineChanges;
     QTest::keyClick(form->Text1, Qt::Key_Left);

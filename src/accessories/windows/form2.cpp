@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/twips.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,11 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         if (const int ascii = keyAscii(*static_cast<QKeyEvent *>(event)))
             m_writer.Text1_KeyPress(ascii, Text1->text());
+    }
+    // a letter composed with a dead key arrives through the input method
+    if (watched == Text1 && event->type() == QEvent::InputMethod) {
+        for (const QChar c : static_cast<QInputMethodEvent *>(event)->commitString())
+            m_writer.Text1_KeyPress(c.unicode(), Text1->text());
     }
     return QWidget::eventFilter(watched, event);
 }
