@@ -15,9 +15,12 @@ void Form1::refreshBar(const favourites::Bar &bar)
             button->setIcon(state.picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(state.picture)));
             m_drawnFavourites[i] = state.picture.cacheKey();
         }
-        // "Canc ?" stands under the picture of the marked favourite
+        // "Canc ?" stands under the picture of the marked favourite, shrunk to leave it room
         button->setText(state.caption);
-        button->setToolButtonStyle(state.caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        const bool captioned = !state.caption.isEmpty();
+        button->setToolButtonStyle(captioned ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+        const int side = button->height() - 6 - (captioned ? button->fontMetrics().height() : 0);
+        button->setIconSize(QSize(side, side));
         button->setToolTip(state.tooltip);
         button->setAccessibleName(state.name());
         button->setVisible(state.visible);
