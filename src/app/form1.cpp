@@ -11,8 +11,16 @@
 #include <QStatusBar>
 
 namespace app {
+namespace {
 
 using ui::px;
+
+// The status bar lies inside the client area, along its bottom, under Frame1.
+constexpr int clientWidth = 11265;
+constexpr int clientHeight = 7995;
+constexpr int statusBarHeight = 300;
+
+} // namespace
 
 Form1::Form1()
 {
@@ -20,7 +28,7 @@ Form1::Form1()
     setWindowTitle(QStringLiteral("Nemtaro"));
 
     auto *client = new QWidget(this);
-    client->setFixedSize(px(11265), px(7995));
+    client->setFixedSize(px(clientWidth), px(clientHeight) - px(statusBarHeight));
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
@@ -36,6 +44,7 @@ void Form1::buildStatusBar()
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(px(statusBarHeight));
     const QString texts[] = {QStringLiteral("Vers. 2.1"), QStringLiteral("Termini:"), QStringLiteral("Codice:")};
     const int stretch[] = {0, 1, 1};
     for (int i = 0; i < 3; ++i) {

@@ -2,6 +2,7 @@
 #include "ui/controls.h"
 #include "app/form1.h"
 #include "ui/icons.h"
+#include "ui/scrollbar.h"
 #include "ui/twips.h"
 
 #include <QFont>
@@ -66,11 +67,14 @@ void Form1::buildFrame(QWidget *client)
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
     HScroll1->setValue(1);
+    ui::setSquareThumb(HScroll1);
 
     Text1 = new QLineEdit(QStringLiteral("A"), Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipRect(groupLeft, 525, keySide, 600));
+    // where Arial Black is missing the fallback is heavy too
     QFont letter(QStringLiteral("Arial Black"));
+    letter.setWeight(QFont::Black);
     letter.setPointSizeF(20.25);
     Text1->setFont(letter);
     Text1->setAlignment(Qt::AlignCenter);

@@ -26,9 +26,11 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const QString typed = static_cast<QKeyEvent *>(event)->text();
-        if (typed.isEmpty())
-            return false; // arrows, Delete and the like are no characters
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const QString typed = press->text();
+        // arrows, Delete and the like are no characters; Tab only moves the focus
+        if (typed.isEmpty() || press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab)
+            return false;
         n.keyboard.setText1(m_box->text());
         n.run([this, key = int(typed.at(0).unicode())] { n.keyboard.Text1_KeyPress(key); });
         return false;

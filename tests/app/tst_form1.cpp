@@ -3,6 +3,7 @@
 #include "ui/picturebox.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,6 +33,7 @@ private slots:
     void borderMarkAllRound_data();
     void borderMarkAllRound();
     void menuShortcutFromTheLetterBox();
+    void groupControlsLook();
 };
 
 void TestForm1::window()
@@ -38,9 +42,17 @@ void TestForm1::window()
     form1.show();
     QCOMPARE(form1.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form1.windowTitle(), QStringLiteral("Nemtaro"));
-    QCOMPARE(form1.centralWidget()->size(), QSize(751, 533));
+    // the client area of 11265 x 7995 twips holds the status bar along its
+    // bottom, right under the keyboard frame
+    const QRect client = form1.centralWidget()->geometry();
+    const QRect status = form1.statusBar()->geometry();
+    QCOMPARE(client.width(), 751);
+    QCOMPARE(client.height() + status.height(), 533);
+    QCOMPARE(status.top(), client.bottom() + 1);
+    QCOMPARE(status.width(), 751);
+    QCOMPARE(form1.Frame1->geometry().bottom(), client.height() - 1);
     QCOMPARE(form1.minimumSize(), form1.maximumSize());
-    QCOMPARE(form1.height(), 533 + form1.menuBar()->height() + form1.statusBar()->height());
+    QCOMPARE(form1.height(), 533 + form1.menuBar()->height());
 
     QStringList menus;
     for (QAction *menu : form1.menuBar()->actions())
@@ -258,6 +270,40 @@ void TestForm1::menuShortcutFromTheLetterBox()
     QSignalSpy undo(form1.action("undo"), &QAction::triggered);
     QTest::keyClick(form1.Text1, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(undo.count(), 1);
+}
+
+void TestForm1::groupControlsLook()
+{
+    app::Form1 form1;
+    form1.show();
+    // the letter is heavy even where Arial Black is missing
+    QCOMPARE(form1.Text1->font().weight(), QFont::Black);
+    QCOMPARE(QFontInfo(form1.Text1->font()).weight(), int(QFont::Black));
+
+    // the thumb is a small square that travels the track group by group
+    QScrollBar *bar = form1.HScroll1;
+    const auto thumb = [bar](int value) {
+        bar->setValue(value);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    };
+    const QRect first = thumb(1);
+    QCOMPARE(first.height(), bar->height());
+    QVERIFY(first.width() <= bar->height());
+    QVERIFY(first.width() >= bar->height() / 2);
+    for (int value = 2; value <= 14; ++value) {
+        const QRect at = thumb(value);
+        QCOMPARE(at.size(), first.size());
+        QVERIFY2(at.left() > thumb(value - 1).left(), qPrintable(QString::number(value)));
+    }
 }
 
 QTEST_MAIN(TestForm1)

@@ -2,6 +2,7 @@
 #include "ui/picturebox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -16,6 +17,7 @@ class TestForm1Keys : public QObject
 private slots:
     void groupsAndKeys();
     void keysIntoUndo();
+    void tabOnlyMovesFocus();
 };
 
 namespace {
@@ -118,6 +120,23 @@ void TestForm1Keys::keysIntoUndo()
     for (int i = 0; i < 4; ++i)
         shown << form1.Tavrel[i]->accessibleName();
     QCOMPARE(shown, QStringList({"g17", "g03", "g17", ""}));
+}
+
+void TestForm1Keys::tabOnlyMovesFocus()
+{
+    Form1Rig rig;
+    QVERIFY(rig.started());
+    app::Form1 &form1 = rig.n.form1();
+    QApplication::setActiveWindow(&form1);
+    form1.Text1->setFocus();
+    QVERIFY(form1.Text1->hasFocus());
+    // were the letter box's handler run, it would bring the scroll bar to this group
+    rig.n.modulo1.gruppo = 5;
+    QTest::keyClick(form1.Text1, Qt::Key_Tab);
+    QVERIFY(!form1.Text1->hasFocus());
+    QCOMPARE(form1.Text1->text(), QStringLiteral("A"));
+    QCOMPARE(form1.HScroll1->value(), 1);
+    verifyKeysShow(form1, QLatin1Char('a'));
 }
 
 QTEST_MAIN(TestForm1Keys)
