@@ -45,6 +45,14 @@ void TestImm1::oneWindowUntilClosed()
     QCOMPARE(opener.window(), first.data());
     QCOMPARE(box->pixmap().size(), QSize(40, 10));
 
+    // the window fits its picture, with room for its button at least
+    QCOMPARE(first->size(), QSize(40, 10).expandedTo(close->size()));
+    picture = QImage(320, 240, QImage::Format_RGB32);
+    opener.setPicture(picture);
+    QCOMPARE(first->size(), QSize(320, 240));
+    QCOMPARE(box->geometry(), first->rect());
+    QCOMPARE(close->geometry().bottomRight(), first->rect().bottomRight());
+
     // "Chiudi immagine" unloads it; the next picture makes a new window
     QTest::mouseClick(close, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,6 +7,7 @@
 #include "dictionary/translatedwords.h"
 #include "wordsrig.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -55,6 +56,7 @@ private slots:
     void form4();
     void italiano();
     void inserimento();
+    void textSetByAccessibility();
     void shownAgainComesToFront_data();
     void shownAgainComesToFront();
 };
@@ -184,6 +186,29 @@ void TestWindows::inserimento()
     QVERIFY(!rig.insertion.open());
     rig.insertion.Command8_Click();
     QCOMPARE(child<QLineEdit>(rig.windows.inserimento(), "Text1")->text(), QString());
+}
+
+// What a screen reader or a dictation tool puts into a field counts as typed.
+void TestWindows::textSetByAccessibility()
+{
+    WindowsRig rig;
+    rig.writeDizio(entries({"a01|sole|ra|n"}));
+    rig.m.lineadisplay = QStringLiteral("a02");
+    rig.insertion.Command8_Click();
+    auto *text1 = child<QLineEdit>(rig.windows.inserimento(), "Text1");
+    QAccessible::queryAccessibleInterface(text1)->setText(QAccessible::Value, QStringLiteral("luna"));
+    QCOMPARE(text1->text(), QStringLiteral("luna"));
+    QTest::mouseClick(child<QPushButton>(rig.windows.inserimento(), "Command1"), Qt::LeftButton);
+    QCOMPARE(rig.dialogs.texts(), QStringList());
+    QVERIFY(rig.dizio().endsWith("\"a02\"\r\n\"luna\"\r\n\"?\"\r\n\"?\"\r\n"));
+
+    rig.search.start();
+    auto *edit = child<QWidget>(rig.windows.italiano(), "combo1")->findChild<QLineEdit *>();
+    QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value, QStringLiteral("sole"));
+    rig.dialogs.answerOk(2);
+    QTest::mouseClick(child<QPushButton>(rig.windows.italiano(), "Command1"), Qt::LeftButton);
+    QCOMPARE(rig.dialogs.titles(), (QStringList{"Traduzione", "Ricerca italiano-geroglifico"}));
+    QCOMPARE(rig.dialogs.texts().first(), QStringLiteral("1) -  sole\n\n2) -  ra\n\nNote: n"));
 }
 
 void TestWindows::shownAgainComesToFront_data()

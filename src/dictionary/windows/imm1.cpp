@@ -25,6 +25,9 @@ Imm1::Imm1(QWidget *parent)
 void Imm1::setPicture(const QImage &picture)
 {
     m_picture->setPixmap(QPixmap::fromImage(picture));
+    // the window fits its picture, and never gets smaller than its button
+    if (!picture.isNull())
+        resize(picture.size().expandedTo(m_close->size()));
 }
 
 void Imm1::Command1_Click()

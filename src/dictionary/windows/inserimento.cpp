@@ -31,7 +31,8 @@ Inserimento::Inserimento(Insertion &insertion, QWidget *parent)
         label->setBuddy(m_box[i]);
         layout->addWidget(label);
         layout->addWidget(m_box[i]);
-        connect(m_box[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { m_insertion.setText(i + 1, text); });
+        // typed or put there by a screen reader: the text counts alike
+        connect(m_box[i], &QLineEdit::textChanged, this, [this, i](const QString &text) { m_insertion.setText(i + 1, text); });
     }
     auto *annulla = new QPushButton(QStringLiteral("Annulla"), this);
     annulla->setObjectName(QStringLiteral("Command2"));

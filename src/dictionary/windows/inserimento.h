@@ -8,7 +8,7 @@ namespace dictionary {
 class Insertion;
 
 // The window Inserimento "Inserimento nel dizionario.": three boxes and two
-// buttons; what is typed goes to the insertion at once.
+// buttons; what stands in a box goes to the insertion at once.
 class Inserimento : public QWidget
 {
     Q_OBJECT

@@ -55,13 +55,13 @@ SimpleCombo::SimpleCombo(QWidget *parent)
     layout->addWidget(m_list, 1);
     setFocusProxy(m_edit);
 
-    connect(m_edit, &QLineEdit::textEdited, this, &SimpleCombo::textChosen);
+    // typed, picked or put there by a screen reader: the text counts alike
+    connect(m_edit, &QLineEdit::textChanged, this, &SimpleCombo::textChosen);
     const auto pick = [this](const QModelIndex &index) {
         if (!index.isValid())
             return;
         m_edit->setText(index.data().toString());
         m_edit->setFocus();
-        emit textChosen(m_edit->text());
     };
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, pick);
     connect(m_list, &QListView::clicked, this, pick);

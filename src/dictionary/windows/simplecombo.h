@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
-    // The user typed or picked a text.
+    // The edit field's text changed, whoever changed it.
     void textChosen(const QString &text);
     void itemDoubleClicked();
 
