@@ -9,6 +9,7 @@
 #include "shared/textforms.h"
 #include "ui/colour.h"
 
+#include <QDebug>
 #include <algorithm>
 #include <optional>
 
@@ -40,6 +41,12 @@ bool installIsRight()
 
 void Nemtaro::installMessage()
 {
+    // the box names no folder: say on the terminal where the install was looked for
+    const auto folder = platform::resolve(paths::installFolder);
+    if (folder)
+        qWarning().noquote() << QStringLiteral("Nemtaro: cartella di installazione cercata in %1").arg(*folder);
+    else
+        qWarning().noquote() << QStringLiteral("Nemtaro: l'unità C: non ha una cartella (NEMTARO_DRIVE_C)");
     dialogs.message(QStringLiteral("INSTALLARE NUOVAMENTE IL PROGRAMMA     \r\rMancano directory o file di configurazione."),
                     platform::Buttons::Ok, platform::Icon::Critical, 1,
                     QStringLiteral("ATTENZIONE INSTALLAZIONE ERRATA       "), true);

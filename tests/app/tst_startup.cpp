@@ -166,6 +166,10 @@ void TestStartup::brokenInstall()
     if (pipe)
         QVERIFY(fifo.emplace(f.install.host(remove)).isValid());
     f.dialogs.answerOk();
+    // the terminal says where the install was looked for
+    const QString held = remove == QLatin1String("SABREL") ? "SABREL" : "Sabrel";
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("Nemtaro: cartella di installazione cercata in "
+                                                  + f.install.driveC() + "/programmi/" + held));
     f.nemtaro.Form_Load();
     if (fifo)
         QVERIFY(!fifo->readerBlocked());

@@ -8,7 +8,9 @@
 #include "wordsrig.h"
 
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionGroupBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -75,6 +77,28 @@ void TestWindows::form4()
     auto *list = child<QListWidget>(form, "List1");
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("SOLE"));
+
+    // the frame's caption stands on its top line, the buttons below it
+    auto *frame = child<QGroupBox>(form, "Frame1");
+    QCOMPARE(frame->title(), QStringLiteral("comandi"));
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.textAlignment = frame->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const auto part = [&](QStyle::SubControl sc) {
+        return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, sc, frame);
+    };
+    const QRect label = part(QStyle::SC_GroupBoxLabel);
+    const QRect line = part(QStyle::SC_GroupBoxFrame);
+    QVERIFY(label.top() < line.top());
+    QVERIFY(line.top() < label.bottom());
+    QVERIFY(child<QPushButton>(form, "Command1")->geometry().top() > label.bottom());
+    const QImage drawn = frame->grab().toImage();
+    const QColor background = frame->palette().color(QPalette::Window);
+    QVERIFY(drawn.pixelColor(label.right() + 8, line.top()) != background);
+    QVERIFY(drawn.pixelColor(label.left() - 3, line.top()) != background);
 
     // OK hides; a word added meanwhile is there at the next showing
     QTest::mouseClick(child<QPushButton>(form, "Command1"), Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "dictionary/windows/form4.h"
 
 #include "dictionary/translatedwords.h"
+#include "ui/framecaption.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -22,6 +23,7 @@ Form4::Form4(TranslatedWords &words, QWidget *parent)
 
     auto *frame = new QGroupBox(QStringLiteral("comandi"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
+    ui::setCaptionOnFrame(frame);
     auto *clear = new QPushButton(QStringLiteral("Cancella tutto"), frame);
     clear->setObjectName(QStringLiteral("Command2"));
     auto *ok = new QPushButton(QStringLiteral("OK"), frame);
