@@ -61,6 +61,7 @@ private slots:
     void lineAndDisplayAgree();
     void noSuggestionLeftBehind();
     void clickOnNoSuggestion();
+    void blankKeyOffersNothing();
     void clickOnAFavourite();
     void missingDictionary();
     void brokenEndIsQuiet();
@@ -270,6 +271,20 @@ void TestFacilitated::clickOnNoSuggestion()
     QCOMPARE(r.m.codicecorrente, QStringLiteral("a01"));
     QCOMPARE(r.barNames(), bar);
     QCOMPARE(r.install.read(QStringLiteral("Undo.dat")), undo);
+}
+
+void TestFacilitated::blankKeyOffersNothing()
+{
+    // a key of a group never loaded has no code: no sign typed, none follows
+    Rig r;
+    r.writeDictionary(example);
+    r.press(QStringLiteral("a01"));
+    r.m.gruppo = 2;
+    r.kb.tasto_Click(5);
+    QCOMPARE(r.beeps, 1);
+    QCOMPARE(r.m.lineadisplay, QStringLiteral("a01"));
+    QCOMPARE(r.barNames(), names({}));
+    QVERIFY(r.dialogs.boxes().isEmpty());
 }
 
 void TestFacilitated::clickOnAFavourite()
