@@ -173,6 +173,10 @@ void TestForm1Settings::chosenFolderReloadsKeysAndHolds()
     QCOMPARE(n->keys[52].picture.size(), QSize(40, 40));
     QVERIFY(form.isVisible());
     QVERIFY(rig->dialogs.boxes().isEmpty());
+    // the sign cards keep their own folder, also for a card loaded now
+    n->signCards.TabStrip1_Click(2);
+    QVERIFY(n->signCards.buttons()[0].visible);
+    QCOMPARE(n->signCards.buttons()[0].picture.size(), QSize(57, 54));
 
     Restart again;
     QCOMPARE(again.n.modulo1.dirgeroglifici, QStringLiteral("C:\\programmi\\Sabrel\\Segni\\GR"));
