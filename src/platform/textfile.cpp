@@ -112,8 +112,12 @@ bool appendBytes(const QString &windowsPath, const QByteArray &bytes, QString *e
     const auto host = hostOrError(windowsPath, error);
     if (!host)
         return false;
-    const int fd = ::open(QFile::encodeName(*host).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    const off_t before = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : -1;
+    // a named pipe or a device in the file's place is neither waited on nor written to
+    const int fd = ::open(QFile::encodeName(*host).constData(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    struct stat st;
+    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const off_t before = regular ? ::lseek(fd, 0, SEEK_END) : -1;
     bool ok = before >= 0 && writeAll(fd, bytes);
     // a half-written tail is cut off again, so the file stays as it was
     if (!ok && before >= 0 && ::ftruncate(fd, before) != 0)

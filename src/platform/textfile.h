@@ -19,7 +19,7 @@ std::optional<QByteArray> readWhole(const QString &windowsPath, QString *error =
 bool writeWhole(const QString &windowsPath, const QByteArray &bytes, QString *error = nullptr);
 
 // Adds `bytes` at the end of the file, creating it when missing; a failed
-// append leaves the file as it was.
+// append leaves the file as it was. Only a regular file is appended to.
 bool appendBytes(const QString &windowsPath, const QByteArray &bytes, QString *error = nullptr);
 
 bool removeFile(const QString &windowsPath);

@@ -4,6 +4,7 @@
 #include "testinstall.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -24,6 +25,7 @@ private slots:
     void rewriteKeepsModeAndLinks_data();
     void rewriteKeepsModeAndLinks();
     void appendAndFailedAppend();
+    void appendToNamedPipe();
 };
 
 void TestTextFile::readMissing()
@@ -148,6 +150,20 @@ void TestTextFile::appendAndFailedAppend()
     }
     QVERIFY(!ok);
     QCOMPARE(install.read(QStringLiteral("dizio.txt")), QByteArray("\"a01\"\r\n\"sole\"\r\n"));
+}
+
+void TestTextFile::appendToNamedPipe()
+{
+    TestInstall install;
+    NamedPipe pipe(install.host(QStringLiteral("dizio.txt")));
+    QVERIFY(pipe.isValid());
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    QVERIFY(!platform::appendBytes(QStringLiteral("C:\\programmi\\Sabrel\\dizio.txt"), "\"a01\"\r\n", &error));
+    // nobody reads the pipe: the append did not wait for someone to
+    QVERIFY(timer.elapsed() < pipe.patienceMs());
+    QVERIFY(error.contains(QStringLiteral("dizio.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -3,9 +3,10 @@
 #include <atomic>
 #include <thread>
 
-// A named pipe where the program expects a file. A reader that blocks in its
-// open is freed after `patienceMs` by a writer that opens the pipe and closes
-// it at once, so a test of such a reader fails instead of hanging.
+// A named pipe where the program expects a file. A reader or a writer that
+// blocks in its open is freed after `patienceMs`, so a test of it fails
+// instead of hanging: readers by a writer that opens the pipe and closes it
+// at once, writers by a reader that stays until the pipe goes.
 class NamedPipe
 {
 public:
@@ -15,11 +16,13 @@ public:
     NamedPipe &operator=(const NamedPipe &) = delete;
 
     bool isValid() const { return m_valid; }
+    int patienceMs() const { return m_patienceMs; }
     // A reader was found blocked in its open and had to be freed.
     bool readerBlocked() const { return m_blocked; }
 
 private:
     QByteArray m_path;
+    int m_patienceMs;
     bool m_valid = false;
     std::atomic<bool> m_done{false};
     std::atomic<bool> m_blocked{false};
