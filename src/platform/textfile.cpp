@@ -88,11 +88,16 @@ bool writeWhole(const QString &windowsPath, const QByteArray &bytes, QString *er
         return false;
     // Written aside and renamed over the old file only once every byte is on
     // disk: a short write (disc full, file-size limit) leaves the old file whole.
+    const QString failed = QStringLiteral("Impossibile scrivere il file %1.").arg(windowsPath);
     const auto target = linkTarget(QFile::encodeName(*host));
-    const QByteArray aside = target.value_or(QByteArray()) + ".nemtaro-new";
+    if (!target) {
+        setError(error, failed);
+        return false;
+    }
+    const QByteArray aside = *target + ".nemtaro-new";
     struct stat old;
-    const bool replaces = target && ::stat(target->constData(), &old) == 0;
-    const int fd = target ? ::open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    const bool replaces = ::stat(target->constData(), &old) == 0;
+    const int fd = ::open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     // the new file keeps the mode of the one it replaces
     bool ok = fd >= 0 && (!replaces || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes)
         && ::fsync(fd) == 0;
@@ -100,9 +105,8 @@ bool writeWhole(const QString &windowsPath, const QByteArray &bytes, QString *er
         ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(aside.constData(), target->constData()) == 0;
     if (!ok) {
-        if (fd >= 0)
-            ::unlink(aside.constData());
-        setError(error, QStringLiteral("Impossibile scrivere il file %1.").arg(windowsPath));
+        ::unlink(aside.constData());
+        setError(error, failed);
     }
     return ok;
 }

@@ -24,6 +24,7 @@ private slots:
     void failedWriteKeepsOldFile();
     void rewriteKeepsModeAndLinks_data();
     void rewriteKeepsModeAndLinks();
+    void rewriteThroughLinkLoopFails();
     void appendAndFailedAppend();
     void appendToNamedPipe();
 };
@@ -133,6 +134,18 @@ void TestTextFile::rewriteKeepsModeAndLinks()
     // nothing left beside the file written
     QCOMPARE(QDir(QFileInfo(at).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("nemtaro")),
              QStringList{});
+}
+
+void TestTextFile::rewriteThroughLinkLoopFails()
+{
+    TestInstall install;
+    const QByteArray a = QFile::encodeName(install.host(QStringLiteral("a.txt")));
+    const QByteArray b = QFile::encodeName(install.host(QStringLiteral("b.txt")));
+    QVERIFY(::symlink("b.txt", a.constData()) == 0 && ::symlink("a.txt", b.constData()) == 0);
+    QString error;
+    QVERIFY(!platform::writeWhole(QStringLiteral("C:\\programmi\\Sabrel\\a.txt"), "x", &error));
+    QVERIFY(error.contains(QStringLiteral("a.txt")));
+    QVERIFY(QFileInfo(QString::fromLocal8Bit(a)).isSymLink());
 }
 
 void TestTextFile::appendAndFailedAppend()
