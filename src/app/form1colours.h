@@ -17,25 +17,22 @@ public:
 
     void paint(accessories::ColourTarget target, quint32 colour) override
     {
-        field(target) = colour;
+        field(m_colours, target) = colour;
         if (changed)
             changed();
     }
-    quint32 inForce(accessories::ColourTarget target) const override
-    {
-        return const_cast<Form1Colours *>(this)->field(target);
-    }
+    quint32 inForce(accessories::ColourTarget target) const override { return field(m_colours, target); }
 
 private:
-    quint32 &field(accessories::ColourTarget target)
+    static quint32 &field(shared::Colours &colours, accessories::ColourTarget target)
     {
         switch (target) {
-        case accessories::ColourTarget::Shape1: return m_colours.Shape1;
-        case accessories::ColourTarget::Tavrel: return m_colours.Tavrel;
-        case accessories::ColourTarget::Form1: return m_colours.Form1;
+        case accessories::ColourTarget::Shape1: return colours.Shape1;
+        case accessories::ColourTarget::Tavrel: return colours.Tavrel;
+        case accessories::ColourTarget::Form1: return colours.Form1;
         case accessories::ColourTarget::Frame1: break;
         }
-        return m_colours.Frame1;
+        return colours.Frame1;
     }
 
     shared::Colours &m_colours;

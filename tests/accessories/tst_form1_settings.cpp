@@ -100,13 +100,14 @@ void TestForm1Settings::coloursShowAtOnceAndHold()
     QCOMPARE(ui::backColour(form.centralWidget()), grey);
     QCOMPARE(rig->install.read(QStringLiteral("settaggi/coloreD.prf")), QByteArray(" 255 \r\n"));
 
+    form.action(QStringLiteral("schede"))->trigger();
+    QVERIFY(n->form6IfLoaded() && n->form6IfLoaded()->isVisible());
     rig->dialogs.answerColour(0x00FF00); // green
     QTest::mouseClick(form5->Command2, Qt::LeftButton);
     QCOMPARE(ui::backColour(form.centralWidget()), QColor(Qt::green));
     QCOMPARE(ui::backColour(form.Frame1), QColor(Qt::green));
     QCOMPARE(ui::backColour(form5->Command2), QColor(Qt::green));
-    // the sign-cards window keeps the start-up's colour
-    QVERIFY(n->form6IfLoaded());
+    // the open sign-cards window keeps the start-up's colour
     QCOMPARE(ui::backColour(n->form6IfLoaded()), grey);
     QCOMPARE(rig->install.read(QStringLiteral("settaggi/coloreF.prf")), QByteArray(" 65280 \r\n"));
 
