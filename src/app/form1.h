@@ -27,6 +27,20 @@ class PictureBox;
 
 namespace app {
 
+// What Form1 draws: one view of the program's state, made for each redraw.
+struct Form1View
+{
+    const signline::Display &display;
+    const keyboard::Keys &keys;
+    const QString &letter; // the letter box, as the keyboard holds it
+    int group = 1;         // the scroll bar
+    const shared::SearchMenu &searchMenu;
+    const shared::MainTexts &texts;
+    const shared::Colours &colours;
+    const favourites::Bar &bar;
+    bool command1Enabled = false; // a display cell is selected
+};
+
 // The main window: its controls, named as the program names them, and a
 // redraw from the state. It holds no state of its own beyond its controls.
 class Form1 : public QMainWindow
@@ -76,14 +90,7 @@ public:
     QAction *action(const QString &name) const { return m_actions.value(name); }
 
     // Redraws what changed since the last call.
-    void refresh(const signline::Display &display, const keyboard::Keys &keys,
-                 const shared::SearchMenu &searchMenu, const shared::MainTexts &texts, const shared::Colours &colours);
-
-    // The favourites bar and its deletion panel.
-    void refreshBar(const favourites::Bar &bar);
-
-    // The letter box and the scroll bar as the keyboard holds them.
-    void showGroup(const QString &letter, int value);
+    void refresh(const Form1View &view);
 
     // Asked when the window is about to close; false keeps it open.
     std::function<bool()> closing;
@@ -98,6 +105,10 @@ private:
     void buildMenus();
     void buildStatusBar();
 
+    // The letter box and the scroll bar as the keyboard holds them.
+    void refreshGroup(const QString &letter, int value);
+    // The favourites bar and its deletion panel.
+    void refreshBar(const favourites::Bar &bar);
     void refreshCells(const signline::Display &display);
     void refreshKeys(const keyboard::Keys &keys);
     void refreshMenu(const shared::SearchMenu &searchMenu);

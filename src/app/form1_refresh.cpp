@@ -28,19 +28,21 @@ constexpr int raisedBy = ui::px(100);
 
 } // namespace
 
-void Form1::refresh(const signline::Display &display, const keyboard::Keys &keys,
-                    const shared::SearchMenu &searchMenu, const shared::MainTexts &texts, const shared::Colours &colours)
+void Form1::refresh(const Form1View &view)
 {
-    refreshColours(colours);
-    refreshCells(display);
-    refreshKeys(keys);
-    refreshMenu(searchMenu);
-    Panel[1]->setText(texts.statusTermini);
-    Panel[2]->setText(texts.statusCodice);
-    Label2->setText(texts.Label2);
+    refreshColours(view.colours);
+    refreshCells(view.display);
+    refreshKeys(view.keys);
+    refreshGroup(view.letter, view.group);
+    refreshMenu(view.searchMenu);
+    refreshBar(view.bar);
+    Command1->setEnabled(view.command1Enabled);
+    Panel[1]->setText(view.texts.statusTermini);
+    Panel[2]->setText(view.texts.statusCodice);
+    Label2->setText(view.texts.Label2);
 }
 
-void Form1::showGroup(const QString &letter, int value)
+void Form1::refreshGroup(const QString &letter, int value)
 {
     // drawing the state is no user action: no change handler may run
     if (Text1->text() != letter) {

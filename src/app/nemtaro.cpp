@@ -23,15 +23,15 @@ Nemtaro::Nemtaro(platform::Dialogs &screen, std::function<void()> endSystem)
     , searchModes(modulo1, searchMenu, dialogs)
     , search(modulo1, display, dialogs, dictionaryStore, imm1)
     , signCards(modulo1, mainTexts, dialogs, [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); })
-    , nameWriter(modulo1, display, signLine)
-    , nameWriterWindow(nameWriter)
-    , printing(modulo1, dialogs, printers)
-    , printWindow(printing)
     , facilitated(modulo1, bar, dialogs, dictionaryStore,
                   [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); })
     , favouritesBar(modulo1, bar, display, dialogs,
                     [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); }, facilitated)
     , favouritesPages(modulo1, bar, mainTexts, dialogs)
+    , nameWriter(modulo1, display, signLine)
+    , nameWriterWindow(nameWriter)
+    , printing(modulo1, dialogs, printers)
+    , printWindow(printing)
     , m_endSystem(std::move(endSystem))
     , m_form1(std::make_unique<Form1>())
     , m_form6([this] { return new cards::Form6(signCards, [this](const std::function<void()> &h) { run(h); }); })
@@ -81,8 +81,15 @@ void Nemtaro::onTriggered(QAction *action, std::function<void()> handler)
 
 void Nemtaro::refresh()
 {
-    m_form1->refresh(display, keys, searchMenu, mainTexts, colours);
-    m_form1->showGroup(keyboard.text1(), keyboard.hscroll1());
+    m_form1->refresh({.display = display,
+                      .keys = keys,
+                      .letter = keyboard.text1(),
+                      .group = keyboard.hscroll1(),
+                      .searchMenu = searchMenu,
+                      .texts = mainTexts,
+                      .colours = colours,
+                      .bar = bar,
+                      .command1Enabled = signLine.command1Enabled()});
     for (const auto &redraw : m_redraws)
         redraw();
 }

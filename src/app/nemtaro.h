@@ -64,59 +64,61 @@ public:
     // Every box of the program: Form1 is redrawn from the state before it comes up.
     RedrawingDialogs dialogs;
 
-    // The state the windows are drawn from.
+    // Shared: the one shared block and the state of Form1 that every subsystem writes.
     shared::Modulo1 modulo1;
-    signline::Display display;
-    keyboard::Keys keys;
     shared::SearchMenu searchMenu;
     shared::MainTexts mainTexts;
     shared::Colours colours;
 
-    // The sign line's rules: insertion, moves, selection, deletion, clear, undo.
+    // Sign line: the display Form1 draws and the rules of insertion, moves,
+    // selection, deletion, clear and undo. The main window's insertion of a
+    // sign (`inserisci`) is set by its wiring; the keyboard, the cards and
+    // the favourites call it.
+    signline::Display display;
     signline::SignLine signLine;
-
-    // The main window's insertion of a sign (`inserisci`): the sign line's
-    // wiring sets it; the keyboard, the cards and the favourites call it.
     std::function<void(QString &code, int16_t &pos)> inserisci;
 
+    // Keyboard: the keys Form1 draws and their rules.
+    keyboard::Keys keys;
     keyboard::Keyboard keyboard;
 
-    // Every reader of dizio.txt reads it through this one store.
+    // Dictionary: every reader of dizio.txt reads it through the one store;
+    // the word split, the Italian search, the insertion and the entry count
+    // with their windows; the six items of "&Ricerca", the "Ricerca" button
+    // and imm1 for attached pictures.
     dictionary::DictionaryStore dictionaryStore;
-    // The word split, the Italian search, the insertion and the entry count.
     dictionary::DictionaryActions dictionaryActions;
-    // Form4, italiano and Inserimento, drawn from the actions' state.
     dictionary::DictionaryWindows dictionaryWindows;
-    // The six items of "&Ricerca", the "Ricerca" button and imm1 for attached pictures.
     dictionary::SearchModes searchModes;
     dictionary::AttachedPictureWindow imm1;
     dictionary::Search search;
 
-    // The sign-cards window's rules: the card page, the personal cards and card editing.
+    // Cards: the card page, the personal cards and card editing (Form6 below).
     cards::SignCards signCards;
-    // The name writer (Form2) and the print (form9 and its page form7).
+
+    // Favourites: the bar Form1 draws, its rules, its pages and the facilitated insertion.
+    favourites::Bar bar;
+    favourites::Facilitated facilitated;
+    favourites::FavouritesBar favouritesBar;
+    favourites::Pages favouritesPages;
+
+    // Accessories: the name writer (Form2), the print (form9 and its page
+    // form7), the colour window Form5, the sign-folder chooser Sysform, the
+    // About box, the numerals table and the update page.
     accessories::NameWriter nameWriter;
     accessories::NameWriterWindow nameWriterWindow;
     accessories::QtPrinters printers;
     accessories::Printing printing;
     accessories::PrintWindow printWindow;
-    // The colour window Form5 and the sign-folder chooser Sysform.
     Form1Colours form1Colours{colours};
     accessories::ColourSettings colourSettings{form1Colours, dialogs};
     accessories::FollowingWindow<accessories::Form5, accessories::ColourSettings> form5{colourSettings};
     accessories::FolderChooser folderChooser{modulo1, dialogs};
     accessories::FollowingWindow<accessories::Sysform, accessories::FolderChooser> sysform{folderChooser};
-    // The About box, the numerals table and the update page.
     accessories::SysInfo sysInfo{dialogs, shared::paths::registryStandIn};
     ui::SingleWindow<accessories::frmAbout> frmAbout{[this] { return new accessories::frmAbout(sysInfo); }};
     ui::SingleWindow<accessories::Form3> form3;
     accessories::UpdatePage updatePage{dialogs};
-
-    // The favourites bar Form1 draws, its rules, its pages and the facilitated insertion.
-    favourites::Bar bar;
-    favourites::Facilitated facilitated;
-    favourites::FavouritesBar favouritesBar;
-    favourites::Pages favouritesPages;
 
     Form1 &form1() { return *m_form1; }
     // The sign-cards window, created hidden when it does not exist.

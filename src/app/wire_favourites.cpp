@@ -68,8 +68,6 @@ void wireFavourites(Nemtaro &n)
     item("salva", [&pages] { pages.salva_Click(); });
     item("facilitato", [&facilitated] { facilitated.facilitato_Click(); });
     item("normale", [&facilitated] { facilitated.normale_Click(); });
-
-    n.onRefresh([&n] { n.form1().refreshBar(n.bar); });
 }
 
 } // namespace app

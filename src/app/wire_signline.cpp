@@ -26,9 +26,6 @@ void wireSignLine(Nemtaro &n)
     n.onClicked(form.Command4, [&line] { line.Command4_Click(); });
     n.onTriggered(form.action(QStringLiteral("undo")), [&line] { line.undo_Click(); });
     n.onTriggered(form.action(QStringLiteral("frase")), [&line] { line.frase_Click(); });
-
-    // the delete button is enabled exactly while a cell is selected
-    n.onRefresh([&n] { n.form1().Command1->setEnabled(n.signLine.command1Enabled()); });
 }
 
 } // namespace app
