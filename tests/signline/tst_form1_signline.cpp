@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "form1rig.h"
 
 #include "ui/picturebox.h"
@@ -16,6 +17,7 @@ private slots:
     void cleanup();
     void typeDeleteUndoClear();
     void movesThroughTheButtons();
+    void undoAfterSnapshotFailed();
 
 private:
     QStringList cellNames() { return rig->cellNames(); }
@@ -98,6 +100,32 @@ void TestForm1SignLine::typeDeleteUndoClear()
     click(form.Command3);
     QCOMPARE(dialogs->titles().last(), QStringLiteral("Messaggio di sistema"));
     QCOMPARE(undoDat(), QByteArray("file undo\r\na01a02\r\n 12 \r\n 0 \r\n 6 \r\n"));
+}
+
+void TestForm1SignLine::undoAfterSnapshotFailed()
+{
+    // the snapshot of an earlier run, which no write can then replace
+    const QByteArray earlier("file undo\r\nl40h11o46\r\n 3 \r\n 0 \r\n 6 \r\n");
+    install->write(QStringLiteral("Undo.dat"), earlier);
+    dialogs->answerOk();
+    {
+        FileSizeLimit limit(8);
+        clickKeys(3);
+    }
+    QCOMPARE(dialogs->titles(), QStringList{"ATTENZIONE"});
+    QCOMPARE(cellNames().mid(0, 4), (QStringList{"a01", "a02", "a03", ""}));
+
+    QTest::keyClick(&n->form1(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cellNames().mid(0, 4), (QStringList{"a01", "a02", "a03", ""}));
+    QCOMPARE(n->modulo1.lineadisplay, QStringLiteral("a01a02a03"));
+    QCOMPARE(undoDat(), earlier);
+
+    // once written again the snapshot serves the undo as before
+    click(n->form1().tasto[3]);
+    QCOMPARE(n->modulo1.lineadisplay, QStringLiteral("a01a02a03a04"));
+    QTest::keyClick(&n->form1(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(n->modulo1.lineadisplay, QStringLiteral("a01a02a03"));
+    QCOMPARE(dialogs->boxes().size(), 1);
 }
 
 void TestForm1SignLine::movesThroughTheButtons()
