@@ -4,6 +4,7 @@
 
 #include "shared/fixedpaths.h"
 
+#include <QDir>
 #include <QTest>
 
 using R = FavouritesRig;
@@ -63,7 +64,8 @@ private slots:
     void clickOnNoSuggestion();
     void blankKeyOffersNothing();
     void clickOnAFavourite();
-    void missingDictionary();
+    void unreadableDictionary_data();
+    void unreadableDictionary();
     void brokenEndIsQuiet();
 };
 
@@ -303,12 +305,27 @@ void TestFacilitated::clickOnAFavourite()
     QCOMPARE(r.shown(), cells(QStringLiteral("a01c03")));
 }
 
-void TestFacilitated::missingDictionary()
+void TestFacilitated::unreadableDictionary_data()
 {
+    QTest::addColumn<bool>("folder"); // a folder in the file's place, else no file
+
+    QTest::newRow("missing") << false;
+    QTest::newRow("a folder in its place") << true;
+}
+
+void TestFacilitated::unreadableDictionary()
+{
+    QFETCH(bool, folder);
+
     Rig r;
+    if (folder)
+        QVERIFY(QDir().mkpath(r.install.host(QStringLiteral("dizio.txt"))));
+    const QString error = dictionary::DictionaryStore().read()->error();
+    QVERIFY(!error.isEmpty());
     r.dialogs.answerOk();
     r.press(QStringLiteral("a01"));
-    QCOMPARE(r.dialogs.texts(), QStringList{QStringLiteral("Impossibile trovare il file C:\\programmi\\Sabrel\\dizio.txt")});
+    // the store's message, once
+    QCOMPARE(r.dialogs.texts(), QStringList{error});
     QCOMPARE(r.dialogs.titles(), QStringList{QStringLiteral("ERRORE")});
     // the typed sign still goes on the line
     QCOMPARE(r.m.lineadisplay, QStringLiteral("a01"));
