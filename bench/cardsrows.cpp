@@ -2,7 +2,7 @@
 #include "benchrows.h"
 
 #include "cards/signcards.h"
-#include "shared/searchmenu.h"
+#include "shared/maintexts.h"
 
 #ifndef NEMTARO_DEMO_TEMPLATE
 #define NEMTARO_DEMO_TEMPLATE ""

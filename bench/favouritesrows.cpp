@@ -4,6 +4,7 @@
 #include "favourites/bar.h"
 #include "favourites/facilitated.h"
 #include "favourites/pages.h"
+#include "shared/maintexts.h"
 #include "shared/searchmenu.h"
 #include "signline/signline.h"
 #include "syntheticdictionary.h"

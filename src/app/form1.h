@@ -2,6 +2,7 @@
 #include "favourites/bar.h"
 #include "keyboard/keys.h"
 #include "shared/colours.h"
+#include "shared/maintexts.h"
 #include "shared/searchmenu.h"
 #include "signline/display.h"
 

@@ -19,19 +19,6 @@ namespace {
 using shared::SettingStatus;
 namespace paths = shared::paths;
 
-// The caption of Label1 for modes 1 to 5 as the start-up writes it.
-QString startLabel(uint8_t mode)
-{
-    switch (mode) {
-    case 1: return QStringLiteral("TIPO RICERCA: Termine presente");
-    case 2: return QStringLiteral("TIPO RICERCA: Dividi in parole");
-    case 3: return QStringLiteral("TIPO RICERCA: Cerca simile");
-    case 4: return QStringLiteral("TIPO RICERCA: Inizia per...");
-    case 5: return QStringLiteral("TIPO RICERCA: Finisce per...");
-    }
-    return {};
-}
-
 bool installIsRight()
 {
     return platform::folderExists(paths::installFolder) && platform::heldName(paths::installFolder) == paths::installName;
@@ -83,41 +70,41 @@ void Nemtaro::loadSteps()
         return read.value;
     };
 
-    // 1. the display colour
+    // the display colour
     const auto displayColour = colour(paths::coloreD, shared::originalDisplayColour);
     if (!displayColour)
         return installMessage();
     colours.setDisplay(*displayColour);
 
-    // 2. the window colour, also on the sign-cards window, which this creates hidden
+    // the window colour, also on the sign-cards window, which this creates hidden
     const auto windowColour = colour(paths::coloreF, shared::originalWindowColour);
     if (!windowColour)
         return installMessage();
     colours.setWindow(*windowColour);
     form6().setBackColour(ui::colourOf(*windowColour));
 
-    // 3. the favourites page: the panel shows 0, the page is 1
+    // the favourites page: the panel shows 0, the page is 1
     modulo1.memoriapreferiti = 0;
     modulo1.schedeaperte = false;
     mainTexts.statusTermini = QStringLiteral("Termini: ") + shared::printedNumber(modulo1.memoriapreferiti).chopped(1);
     modulo1.memoriapreferiti = 1;
 
-    // 4.
+    // "tutti" (Command2) hidden
     bar.Command2Visible = false;
 
-    // 5. the install folder, held exactly as "Sabrel"
+    // the install folder, held exactly as "Sabrel"
     if (!installIsRight())
         return installMessage();
 
-    // 6. the favourites bar
+    // the eight favourite buttons hidden
     bar.hideAll();
 
-    // 7.
+    // the sign folder proposed and in force at their default, group a
     modulo1.dirproposta = paths::defaultSignFolder;
     modulo1.dirgeroglifici = paths::defaultSignFolder;
     modulo1.gruppo = 1;
 
-    // 8. the search mode; other values check nothing and leave Label1 alone
+    // the search mode; other values check nothing and leave Label1 alone
     const auto mode = shared::readSearchMode(paths::confCfg);
     if (mode.status == SettingStatus::Missing)
         return installMessage();
@@ -126,10 +113,10 @@ void Nemtaro::loadSteps()
     modulo1.modoricerca = mode.status == SettingStatus::Ok ? mode.value : shared::terminepresente;
     if (modulo1.modoricerca >= 1 && modulo1.modoricerca <= 5) {
         searchMenu.checkOnly(modulo1.modoricerca);
-        searchMenu.Label1 = startLabel(modulo1.modoricerca);
+        searchMenu.Label1 = shared::modeLabel(modulo1.modoricerca, shared::LabelWriter::StartUp);
     }
 
-    // 9. the sign folder in force
+    // the sign folder in force
     const auto folder = shared::readSignFolder(paths::conf2Cfg);
     if (folder.status == SettingStatus::Missing)
         return installMessage();
@@ -138,11 +125,11 @@ void Nemtaro::loadSteps()
     else
         modulo1.dirgeroglifici = folder.value;
 
-    // 10. the border mark on the cell of the cursor
+    // the border mark on the cell of the cursor
     display.clearBorders();
     display.setBorder(std::min<int>(modulo1.cursore, signline::Display::cells - 1), true);
 
-    // 11. group a onto the keys; 12. the normal pointer again
+    // group a onto the keys under the busy pointer, then the normal pointer again
     std::optional<platform::BusyPointer> busy(std::in_place);
     if (!keyboard.loadGroupKeys()) {
         busy.reset();

@@ -33,6 +33,7 @@
 #include "shared/colours.h"
 #include "shared/fixedpaths.h"
 #include "shared/modulo1.h"
+#include "shared/maintexts.h"
 #include "shared/searchmenu.h"
 #include "signline/display.h"
 #include "signline/signline.h"

@@ -6,7 +6,7 @@
 #include "platform/picture.h"
 #include "shared/fixedpaths.h"
 #include "shared/modulo1.h"
-#include "shared/searchmenu.h"
+#include "shared/maintexts.h"
 
 namespace cards {
 

@@ -15,23 +15,6 @@ SearchModes::SearchModes(shared::Modulo1 &m, shared::SearchMenu &menu, platform:
 {
 }
 
-QString SearchModes::menuLabel(uint8_t mode)
-{
-    switch (mode) {
-    case shared::terminepresente:
-        return QStringLiteral("TIPO RICERCA: Termine presente");
-    case shared::dividiinparole:
-        return QStringLiteral("TIPO RICERCA: Dividi in parole");
-    case shared::cercasimile:
-        return QStringLiteral("TIPO RICERCA: Cerca Simile");
-    case shared::iniziaper:
-        return QStringLiteral("TIPO RICERCA: Inizia per...");
-    case shared::finisceper:
-        return QStringLiteral("TIPO RICERCA: Finisce per...");
-    }
-    return {};
-}
-
 void SearchModes::choose(uint8_t mode)
 {
     m_menu.checkOnlyMode(mode);
@@ -45,7 +28,7 @@ void SearchModes::choose(uint8_t mode)
                           platform::Buttons::Ok, platform::Icon::Exclamation, 1,
                           QStringLiteral("Messaggio di sistema"));
     }
-    m_menu.Label1 = menuLabel(mode);
+    m_menu.Label1 = shared::modeLabel(mode, shared::LabelWriter::Menu);
 }
 
 void SearchModes::Uguale_Click() { choose(shared::terminepresente); }

@@ -26,8 +26,6 @@ public:
     void finisce_Click();
     void mancante_Click();
 
-    // Label1 after the menu item of mode 1 to 5 (mode 3 differs from the start-up text).
-    static QString menuLabel(uint8_t mode);
 
 private:
     void choose(uint8_t mode);

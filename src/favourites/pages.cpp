@@ -7,7 +7,7 @@
 #include "platform/dialogs.h"
 #include "shared/fixedpaths.h"
 #include "shared/modulo1.h"
-#include "shared/searchmenu.h"
+#include "shared/maintexts.h"
 
 #include <array>
 

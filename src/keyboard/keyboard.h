@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "shared/modulo1.h"
+#include "shared/maintexts.h"
 #include "shared/searchmenu.h"
 
 #include <QImage>

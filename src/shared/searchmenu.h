@@ -40,12 +40,10 @@ struct SearchMenu
     }
 };
 
-// The texts of Form1 that other windows set.
-struct MainTexts
-{
-    QString statusTermini = QStringLiteral("Termini:");
-    QString statusCodice = QStringLiteral("Codice:");
-    QString Label2 = QStringLiteral("nome file");
-};
+// Who writes Label1: the start-up and the menu spell mode 3 apart.
+enum class LabelWriter { StartUp, Menu };
+
+// The caption of Label1 for search modes 1 to 5; empty for any other.
+QString modeLabel(uint8_t mode, LabelWriter writer);
 
 } // namespace shared

@@ -36,7 +36,6 @@ public:
     void clearBorders();
     void setRaised(int i, bool on) { m_cells[i].raised = on; }
     void setTooltip(int i, const QString &text) { m_cells[i].tooltip = text; }
-    void setLineSign(int i, int sign) { m_cells[i].lineSign = sign; }
 
     // The 0-based sign of `line` that cell i shows, -1 when it shows none of
     // it (a search hit, or a line changed since the cell was drawn).

@@ -6,9 +6,10 @@
 namespace signline {
 namespace {
 
-// A number as Str$ writes a Double: a blank for the sign, up to 15
-// significant digits, no zero before the decimal point (" .333333333333333").
-QString strOfDouble(double value)
+// The count of signs as the box shows it: a blank where a minus would stand,
+// up to 15 significant digits, no zero before the decimal point
+// (" 2", " 2.33333333333333", " .333333333333333").
+QString printedCount(double value)
 {
     QString digits = QString::number(value, 'g', 15);
     if (digits.startsWith(QLatin1String("0.")))
@@ -22,7 +23,7 @@ void SignLine::frase_Click()
 {
     const double signs = double(m.lineadisplay.size()) / 3;
     m_dialogs.message(QStringLiteral("Codice frase: ") + m.lineadisplay + QStringLiteral("\r\r")
-                          + QStringLiteral("Numero caratteri: ") + strOfDouble(signs),
+                          + QStringLiteral("Numero caratteri: ") + printedCount(signs),
                       platform::Buttons::Ok, platform::Icon::Information, 1, QStringLiteral("sistema"), true);
 }
 

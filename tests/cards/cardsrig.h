@@ -2,7 +2,7 @@
 #include "cards/signcards.h"
 #include "scripteddialogs.h"
 #include "shared/modulo1.h"
-#include "shared/searchmenu.h"
+#include "shared/maintexts.h"
 #include "testinstall.h"
 
 #include <QByteArray>

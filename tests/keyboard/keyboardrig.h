@@ -2,6 +2,7 @@
 #include "keyboard/keyboard.h"
 #include "scripteddialogs.h"
 #include "shared/modulo1.h"
+#include "shared/maintexts.h"
 #include "shared/searchmenu.h"
 #include "signline/display.h"
 #include "signline/signline.h"
