@@ -57,6 +57,7 @@ private slots:
     void panel_data();
     void panel();
     void cancMovesEntry8IntoSlot7();
+    void cancKeepsAFavouriteWhosePictureIsGone();
     void unwritablePreferiti();
 };
 
@@ -364,6 +365,21 @@ void TestFavouritesBar::cancMovesEntry8IntoSlot7()
     r.favs.Co4_Click();
     QCOMPARE(r.entries(), paths(signs(2, 8)) << QStringLiteral("a20") << QStringLiteral("a20"));
     QCOMPARE(r.barNames(), signs(2, 8) << QStringLiteral("a20"));
+}
+
+void TestFavouritesBar::cancKeepsAFavouriteWhosePictureIsGone()
+{
+    R r;
+    r.addFavourites(signs(1, 3));
+    r.removePicture(QStringLiteral("a03"));
+    r.favs.elim_Click();
+    r.favs.Co4_Click();
+    // the favourite stays, on a blank button that is still shown
+    QCOMPARE(r.entries(3), paths({QStringLiteral("a02"), QStringLiteral("a03"), QString()}));
+    QVERIFY(r.bar.Cmd[1].visible);
+    QVERIFY(r.bar.Cmd[1].picture.isNull());
+    QCOMPARE(r.barNames(), names({QStringLiteral("a02")}));
+    QCOMPARE(r.install.read(QStringLiteral("preferiti")), R::lines(paths(signs(2, 3))));
 }
 
 void TestFavouritesBar::unwritablePreferiti()

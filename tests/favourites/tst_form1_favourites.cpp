@@ -14,12 +14,15 @@
 
 namespace {
 
-// What the eight bar buttons show by their accessible names, empty when hidden.
+// What the eight bar buttons show by their accessible names; a hidden button has none.
 QStringList barNames(const app::Form1 &form1)
 {
     QStringList out;
-    for (const QToolButton *button : form1.Cmd)
-        out << (button->isVisible() ? button->accessibleName() : QString());
+    for (const QToolButton *button : form1.Cmd) {
+        if (button->isHidden() && !button->accessibleName().isEmpty())
+            return {QStringLiteral("hidden, named ") + button->accessibleName()};
+        out << button->accessibleName();
+    }
     return out;
 }
 
