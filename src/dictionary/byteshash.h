@@ -6,28 +6,43 @@
 namespace dictionary {
 
 // A hash of a few bytes (sign codes, a meaning) whose low bits serve as a
-// table position and whose high half as a tag: eight bytes a step, since the
-// texts hashed are short and there can be millions of them. The same for every run.
+// table position and whose high half as a tag. The texts hashed are short
+// and can be millions: whole words are read, never a byte at a time. The
+// same for every run.
 inline quint64 hashBytes(QByteArrayView bytes)
 {
     constexpr quint64 k = 0x9E3779B97F4A7C15ull;
     const char *p = bytes.data();
-    qsizetype n = bytes.size();
-    quint64 h = quint64(n) * k;
-    for (; n >= 8; n -= 8, p += 8) {
+    const size_t n = size_t(bytes.size());
+    quint64 h = n * k;
+    if (n >= 8) {
         quint64 w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * k;
-        h ^= h >> 29;
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            h = (h ^ w) * k;
+            h ^= h >> 29;
+        }
+        std::memcpy(&w, p + n - 8, 8); // the last eight, overlapping
+        h ^= w;
+    } else if (n >= 4) {
+        quint32 first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        h ^= quint64(first) << 32 | last;
+    } else if (n > 0) {
+        h ^= quint64(quint8(p[0])) << 16 | quint64(quint8(p[n / 2])) << 8 | quint8(p[n - 1]);
     }
-    if (n > 0) {
-        quint64 w = 0;
-        std::memcpy(&w, p, size_t(n));
-        h = (h ^ w) * k;
-    }
-    h ^= h >> 32;
-    h *= 0xD6E8FEB86659FD93ull;
-    return h ^ (h >> 32);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
+
+// Whether two texts hold the same bytes; inline, for the short texts of a table.
+inline bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size())) == 0);
 }
 
 } // namespace dictionary

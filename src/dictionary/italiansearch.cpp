@@ -5,7 +5,6 @@
 #include "dictionary/entrysigns.h"
 #include "dictionary/searchboxes.h"
 #include "dictionary/uppercase.h"
-#include "dictionary/wordorder.h"
 #include "platform/busypointer.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
@@ -43,13 +42,12 @@ std::shared_ptr<const Dictionary> ItalianSearch::dictionary()
 
 QString ItalianSearch::combo1Item(qsizetype i) const
 {
-    return platform::fromCp1252(m_combo1[size_t(i)]);
+    return m_combo1.item(i);
 }
 
 void ItalianSearch::start()
 {
     m_combo1.clear();
-    m_listSource.reset();
     m_text.clear();
     ++m_revision;
     m_open = true;
@@ -64,18 +62,7 @@ void ItalianSearch::it()
         platform::BusyPointer busy;
         d = m_store.read(shared::paths::dizio);
         if (d->opened()) {
-            // the meanings in file order, a run of one meaning in any letter case once
-            std::vector<QByteArrayView> added;
-            for (qsizetype i = 0; i < d->size(); ++i) {
-                const QByteArrayView meaning = d->fieldBytes(i, 1);
-                if (added.empty() || !sameUpper(meaning, added.back()))
-                    added.push_back(meaning);
-            }
-            m_combo1.clear();
-            m_combo1.reserve(added.size());
-            for (qsizetype k : sortedOrder(added))
-                m_combo1.push_back(added[size_t(k)]);
-            m_listSource = d;
+            m_combo1.build(*d);
             ++m_revision;
             readThroughEnd(*d, m, [&](qsizetype i) { leggivoce(*d, i, m); });
         }
@@ -129,6 +116,9 @@ void ItalianSearch::combo1_DblClick()
 void ItalianSearch::Command2_Click()
 {
     m_open = false;
+    // the list goes with the window
+    m_combo1.clear();
+    ++m_revision;
     changed();
 }
 
@@ -144,14 +134,15 @@ void ItalianSearch::Command3_Click()
     // Cancel asks for nothing
     if (!answer)
         return;
-    const QString word = maiuscolo(*answer);
+    // the upper case of a meaning stays within the code page: a word outside it is in none
+    const std::optional<QByteArray> word = platform::toCp1252(maiuscolo(*answer));
     const auto d = dictionary();
     if (!d)
         return;
     for (qsizetype i = 0; i < d->size(); ++i) {
-        const QString meaning = maiuscolo(d->field(i, 1));
+        const QByteArrayView meaning = d->fieldBytes(i, 1);
         // an empty word is in every meaning but an empty one
-        if (meaning.isEmpty() || !meaning.contains(word))
+        if (meaning.isEmpty() || !word || !containsUpper(meaning, *word))
             continue;
         readUpper(*d, i);
         showHit(m.codicecorrente);

@@ -1,4 +1,6 @@
 #pragma once
+#include "dictionary/wordlist.h"
+
 #include <QString>
 #include <QByteArrayView>
 #include <functional>
@@ -35,7 +37,7 @@ public:
     // The items of combo1, in the order the sorted list shows them. They are
     // held as the dictionary's bytes and decoded only when asked for, since a
     // dictionary's meanings can run to a million.
-    qsizetype combo1Count() const { return qsizetype(m_combo1.size()); }
+    qsizetype combo1Count() const { return m_combo1.size(); }
     QString combo1Item(qsizetype i) const;
     // Grows each time the items of combo1 change, so the window redraws only then.
     int combo1Revision() const { return m_revision; }
@@ -73,8 +75,7 @@ private:
     platform::Dialogs &m_dialogs;
     std::function<void()> m_changed;
     bool m_open = false;
-    std::shared_ptr<const Dictionary> m_listSource; // holds the bytes the items lie in
-    std::vector<QByteArrayView> m_combo1;
+    WordList m_combo1;
     int m_revision = 0;
     QString m_text;
 };

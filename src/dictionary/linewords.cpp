@@ -76,7 +76,7 @@ size_t LineWords::find(QByteArrayView text, quint64 hash) const
     for (size_t s = size_t(hash) & m_mask;; s = (s + 1) & m_mask) {
         const Slot &slot = m_slots[s];
         if (slot.length == 0
-            || (slot.tag == tagOf(hash) && QByteArrayView(m_line).sliced(slot.start, slot.length) == text))
+            || (slot.tag == tagOf(hash) && sameBytes(QByteArrayView(m_line).sliced(slot.start, slot.length), text)))
             return s;
     }
 }

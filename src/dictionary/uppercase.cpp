@@ -35,6 +35,12 @@ std::array<unsigned char, 256> makeUpperBytes()
     return table;
 }
 
+const std::array<unsigned char, 256> &upperBytes()
+{
+    static const std::array<unsigned char, 256> table = makeUpperBytes();
+    return table;
+}
+
 } // namespace
 
 QString maiuscolo(QStringView text)
@@ -48,13 +54,33 @@ QString maiuscolo(QStringView text)
 
 bool sameUpper(QByteArrayView a, QByteArrayView b)
 {
-    static const std::array<unsigned char, 256> upperBytes = makeUpperBytes();
+    const auto &up = upperBytes();
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (upperBytes[static_cast<unsigned char>(a[i])] != upperBytes[static_cast<unsigned char>(b[i])])
+        if (up[static_cast<unsigned char>(a[i])] != up[static_cast<unsigned char>(b[i])])
             return false;
     return true;
+}
+
+bool containsUpper(QByteArrayView text, QByteArrayView word)
+{
+    const auto &up = upperBytes();
+    const auto *t = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *w = reinterpret_cast<const unsigned char *>(word.data());
+    const qsizetype n = word.size();
+    if (n == 0)
+        return true;
+    for (qsizetype k = 0, last = text.size() - n; k <= last; ++k) {
+        if (up[t[k]] != w[0])
+            continue;
+        qsizetype j = 1;
+        while (j < n && up[t[k + j]] == w[j])
+            ++j;
+        if (j == n)
+            return true;
+    }
+    return false;
 }
 
 } // namespace dictionary

@@ -1,6 +1,5 @@
 #include "dictionary/wordorder.h"
 
-#include "dictionary/byteshash.h"
 #include "platform/cp1252.h"
 
 #include <QByteArray>
@@ -176,83 +175,25 @@ private:
     std::vector<Item> m_items;
 };
 
-// Each text as the number of its distinct text, numbered in the order they
-// first come: a dictionary repeats its meanings, so only the distinct ones
-// need a key. The table grows with the distinct texts, so that for a few
-// thousand of them it stays in the cache.
-std::vector<quint32> distinctTexts(const std::vector<QByteArrayView> &texts, std::vector<QByteArrayView> &distinct)
-{
-    constexpr quint64 tagBits = 0xFFFFFFFF00000000ull;
-    std::vector<quint32> id(texts.size());
-    std::vector<quint64> hashes; // of each distinct text
-    // per slot the hash's high half and the distinct text's number + 1, 0 for none
-    std::vector<quint64> table(1024, 0);
-    size_t mask = table.size() - 1;
-    const auto place = [&](quint64 hash, quint32 number) {
-        size_t slot = size_t(hash) & mask;
-        while (table[slot] != 0)
-            slot = (slot + 1) & mask;
-        table[slot] = (hash & tagBits) | quint64(number + 1);
-    };
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const quint64 hash = hashBytes(texts[i]);
-        bool found = false;
-        for (size_t slot = size_t(hash) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
-            const quint32 other = quint32(table[slot] & ~tagBits) - 1;
-            if ((table[slot] & tagBits) == (hash & tagBits) && distinct[other] == texts[i]) {
-                id[i] = other;
-                found = true;
-                break;
-            }
-        }
-        if (found)
-            continue;
-        id[i] = quint32(distinct.size());
-        distinct.push_back(texts[i]);
-        hashes.push_back(hash);
-        if (2 * distinct.size() > table.size()) {
-            table.assign(2 * table.size(), 0);
-            mask = table.size() - 1;
-            for (size_t d = 0; d < distinct.size(); ++d)
-                place(hashes[d], quint32(d));
-        } else {
-            place(hash, id[i]);
-        }
-    }
-    return id;
-}
-
 } // namespace
 
-std::vector<qsizetype> sortedOrder(const std::vector<QByteArrayView> &texts)
+std::vector<quint32> sortRanks(const std::vector<QByteArrayView> &texts)
 {
-    std::vector<QByteArrayView> distinct;
-    const std::vector<quint32> id = distinctTexts(texts, distinct);
-
-    Keys keys(distinct);
+    Keys keys(texts);
     std::vector<Item> &items = keys.items();
     std::sort(items.begin(), items.end(), [&keys](const Item &a, const Item &b) {
         const int c = keys.compare(a, b);
         return c != 0 ? c < 0 : a.text < b.text;
     });
     // texts with equal keys (equal but for letter case) share a rank
-    std::vector<quint32> rank(distinct.size());
+    std::vector<quint32> rank(texts.size());
     quint32 r = 0;
     for (size_t k = 0; k < items.size(); ++k) {
         if (k > 0 && keys.compare(items[k - 1], items[k]) != 0)
             ++r;
         rank[items[k].text] = r;
     }
-    // by rank, and within a rank in the order the texts came: a counting sort
-    std::vector<size_t> first(size_t(r) + 2, 0);
-    for (quint32 t : id)
-        ++first[rank[t] + 1];
-    for (size_t k = 1; k < first.size(); ++k)
-        first[k] += first[k - 1];
-    std::vector<qsizetype> order(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i)
-        order[first[rank[id[i]]]++] = qsizetype(i);
-    return order;
+    return rank;
 }
 
 } // namespace dictionary

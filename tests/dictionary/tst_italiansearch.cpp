@@ -1,7 +1,10 @@
 #include "dictionary/italiansearch.h"
+#include "dictionary/uppercase.h"
 #include "platform/busypointer.h"
+#include "platform/cp1252.h"
 #include "wordsrig.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -57,6 +60,8 @@ private slots:
     void specifica_data();
     void specifica();
     void specificaBoxes();
+    void specificaMatchesTheUpperCaseText();
+    void listKeepsNoSnapshot();
     void missingDictionary();
     void brokenEnd();
 };
@@ -305,6 +310,46 @@ void TestItalianSearch::specificaBoxes()
     QCOMPARE(end.icon, platform::Icon::Exclamation);
     QCOMPARE(end.buttons, platform::Buttons::Ok);
     QCOMPARE(rig.cellCodes(), twelve({}));
+}
+
+void TestItalianSearch::specificaMatchesTheUpperCaseText()
+{
+    // the byte match against the upper case of the decoded meaning, over every byte of the code page
+    QRandomGenerator random(1252);
+    const auto bytes = [&](int most) {
+        QByteArray out;
+        for (int k = random.bounded(most + 1); k > 0; --k)
+            out += char(random.bounded(2) ? random.bounded(256) : "aAeE\xe0\xc0\xff\x9f\xb5s"[random.bounded(10)]);
+        return out;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const QByteArray text = bytes(6);
+        // a piece of the text itself half the time, so that hits are frequent
+        const QByteArray typed = random.bounded(2) && !text.isEmpty()
+            ? text.mid(random.bounded(int(text.size())), random.bounded(3) + 1)
+            : bytes(2);
+        const QString word = dictionary::maiuscolo(platform::fromCp1252(typed));
+        const bool expected = dictionary::maiuscolo(platform::fromCp1252(text)).contains(word);
+        if (dictionary::containsUpper(text, platform::toCp1252(word).value()) != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 in %2").arg(QString::fromLatin1(typed.toHex()),
+                                                          QString::fromLatin1(text.toHex()))));
+    }
+}
+
+void TestItalianSearch::listKeepsNoSnapshot()
+{
+    // the list is a copy: once the file changes, its old reading is given back
+    ItalianRig rig;
+    rig.writeDizio(entries({"a01|casa", "a02|albero"}));
+    rig.search.start();
+    const std::weak_ptr<const dictionary::Dictionary> old = rig.store.read();
+    rig.writeDizio(entries({"a01|casa", "a02|albero", "a03|tetto"}));
+    QCOMPARE(rig.store.read()->size(), 3);
+    QVERIFY(old.expired());
+    QCOMPARE(listed(rig.search), (QStringList{"albero", "casa"}));
+    // and the list goes with the window
+    rig.search.Command2_Click();
+    QCOMPARE(rig.search.combo1Count(), 0);
 }
 
 void TestItalianSearch::missingDictionary()

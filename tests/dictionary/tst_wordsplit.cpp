@@ -269,6 +269,12 @@ void TestWordSplit::changedDictionarySeenAtOnce()
     rig.answers(QStringLiteral("C"));
     rig.split.traduzione();
     QCOMPARE(rig.pointerDialogs.texts().last(), box("INSIEME E DI PIU"));
+
+    // the split keeps nothing of a reading once it is over
+    const std::weak_ptr<const dictionary::Dictionary> old = rig.store.read();
+    rig.writeDizio(entries({"a01|uno"}));
+    QCOMPARE(rig.store.read()->size(), 1);
+    QVERIFY(old.expired());
 }
 
 void TestWordSplit::changedBetweenTwoWords()
