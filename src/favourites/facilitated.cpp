@@ -98,8 +98,9 @@ void Facilitated::offer(const QString &word)
     int n = 0;
     qsizetype stoppedAt = -1;
     for (qsizetype i = d->findCodici(0, follows); i < d->size(); i = d->findCodici(i + 1, follows)) {
-        const QString c = platform::fromCp1252(d->codiciBytes(i).sliced(length).first(
-            std::min<qsizetype>(3, d->codiciBytes(i).size() - length)));
+        // the sign that follows the word in this entry
+        const QByteArrayView codici = d->codiciBytes(i);
+        const QString c = platform::fromCp1252(codici.sliced(length, std::min<qsizetype>(3, codici.size() - length)));
         ++n;
         m.listapreferiti[n] = c;
         // only a repeat of the suggestion just before is dropped; its entry keeps c

@@ -11,7 +11,6 @@
 #include "shared/modulo1.h"
 #include "shared/signpicture.h"
 #include "signline/display.h"
-#include "signline/undosnapshot.h"
 
 #include <QtGlobal>
 
@@ -45,9 +44,9 @@ void FavouritesBar::Cmd_MouseDown(int index, Qt::MouseButton button)
 
 void FavouritesBar::favouriteClick(int index)
 {
+    // inserisci writes the undo snapshot first, with cursore as set here
     if (!m_display.hasPicture(0))
         m.cursore = 0;
-    signline::writeUndoSnapshot({m.lineadisplay, m.cursore, m.offsetdisplay, m.posinserimento});
     // the code from the stored path: the sign is drawn from the folder in force now
     m.codicecorrente = signCodeOf(m_bar.Cmd[index].value);
     m_inserisci(m.codicecorrente, m.posinserimento);

@@ -272,6 +272,8 @@ void TestFavouritesBar::clickUnderAnotherFolder()
     r.favs.Cmd_MouseDown(0, Qt::LeftButton);
     QCOMPARE(r.m.lineadisplay, QStringLiteral("a01"));
     QCOMPARE(r.shown().first(), QStringLiteral("a01"));
+    // the cells were empty: the snapshot holds cursore 0
+    QCOMPARE(r.install.read(QStringLiteral("Undo.dat")), QByteArray("file undo\r\n\r\n 0 \r\n 0 \r\n 0 \r\n"));
     QCOMPARE(r.m.listapreferiti[0], R::path(QStringLiteral("a01")));
 }
 
