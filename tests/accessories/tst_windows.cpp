@@ -48,6 +48,7 @@ private slots:
     void form2IsLoadedOnceAndAgainAfterClosing();
 
     void form9Layout();
+    void form9RulerNumbersAreWhole();
     void form9ScrollBarMovesTheMarkers();
     void form9ModeButton();
     void form9PrintsAndCloses();
@@ -268,6 +269,22 @@ void TestWindows::form9Layout()
     const QImage shot = form->grab().toImage();
     QCOMPARE(shot.pixelColor(twips(2000, 4000, 1, 1).topLeft()), QColor(Qt::white));
     QVERIFY(shot.pixelColor(twips(100, 100, 1, 1).topLeft()) != QColor(Qt::white));
+}
+
+void TestWindows::form9RulerNumbersAreWhole()
+{
+    f->type(4);
+    printing->stampa_Click();
+    Form9 *form = printWindow->form9();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // a number cut by the window's edge leaves its ink on the outermost column or row
+    const QImage shot = form->grab().toImage();
+    const QColor back = form->palette().color(QPalette::Window);
+    const int scrollLeft = form->VScroll1->x();
+    for (int y = 0; y < shot.height(); ++y)
+        QVERIFY2(shot.pixelColor(0, y) == back, qPrintable(QStringLiteral("left edge, y %1").arg(y)));
+    for (int x = 0; x < scrollLeft; ++x)
+        QVERIFY2(shot.pixelColor(x, 0) == back, qPrintable(QStringLiteral("top edge, x %1").arg(x)));
 }
 
 void TestWindows::form9ScrollBarMovesTheMarkers()

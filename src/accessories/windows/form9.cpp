@@ -47,21 +47,29 @@ void paintPageWithRulers(QPainter &painter)
     QFont font = painter.font();
     font.setPixelSize(8);
     painter.setFont(font);
+    // the margins are 16 pixels: a number and its tick share them, the digits
+    // drawn from their baseline so that none is cut by the window's edge
+    const QFontMetricsF metrics(font);
+    constexpr double longTick = 6;
+    constexpr double shortTick = 4;
     const double across = page.width() / preview::pageWidthMm * 10;
     for (int cm = 0; cm <= preview::pageWidthMm / 10; ++cm) {
         const double x = page.left() + cm * across;
-        const double tick = cm % 5 == 0 ? 8 : 4;
+        const double tick = cm % 5 == 0 ? longTick : shortTick;
         painter.drawLine(QPointF(x, page.top() - tick), QPointF(x, page.top()));
-        if (cm % 5 == 0)
-            painter.drawText(QRectF(x - 10, 0, 20, page.top() - 8), Qt::AlignCenter, QString::number(cm));
+        if (cm % 5 == 0) {
+            const QString number = QString::number(cm);
+            painter.drawText(QPointF(x - metrics.horizontalAdvance(number) / 2, page.top() - longTick - 1), number);
+        }
     }
+    // too narrow for "25" beside its tick, a number stands on it
     const double down = page.height() / preview::pageHeightMm * 10;
     for (int cm = 0; cm <= preview::pageHeightMm / 10; ++cm) {
         const double y = page.top() + cm * down;
-        const double tick = cm % 5 == 0 ? 8 : 4;
+        const double tick = cm % 5 == 0 ? longTick : shortTick;
         painter.drawLine(QPointF(page.left() - tick, y), QPointF(page.left(), y));
         if (cm % 5 == 0)
-            painter.drawText(QRectF(0, y - 6, page.left() - 8, 12), Qt::AlignRight | Qt::AlignVCenter, QString::number(cm));
+            painter.drawText(QPointF(1, y - 2), QString::number(cm));
     }
 }
 
