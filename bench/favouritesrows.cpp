@@ -18,25 +18,21 @@ const std::vector<Target> scanTargets{{100000, Target().maxRatio, 10}, {1000000,
 const std::vector<Target> pageTargets{
     {10000, Target().maxRatio, 10}, {100000, Target().maxRatio, 10}, {1000000, Target().maxRatio, 10}};
 
-// A key press with facilitated insertion: the sign goes on the line, then the
-// dictionary is scanned for the signs that follow it.
-BenchRow keyPressRow(const QString &name, const QString &word)
+// A facilitated step on a fresh bar over the line the context holds.
+void facilitatedStep(BenchContext &c, const std::function<void(favourites::Facilitated &, favourites::Bar &)> &step)
 {
-    return {name,
-            [word](BenchContext &c) {
-                shared::SearchMenu menu;
-                signline::SignLine line(c.m, c.display, menu, c.dialogs);
-                favourites::Bar bar;
-                favourites::Facilitated facilitated(c.m, bar, c.dialogs, c.store,
-                                                    [&line](QString &code, int16_t &pos) { line.inserisci(code, pos); });
-                c.m.codicecorrente = word;
-                facilitated.step(c.m.codicecorrente, c.m.posinserimento);
-            },
-            [](BenchContext &c) {
-                c.store.read(); // warm
-                c.m.inserimentofacilitato = true;
-            },
-            scanTargets};
+    shared::SearchMenu menu;
+    signline::SignLine line(c.m, c.display, menu, c.dialogs);
+    favourites::Bar bar;
+    favourites::Facilitated facilitated(c.m, bar, c.dialogs, c.store,
+                                        [&line](QString &code, int16_t &pos) { line.inserisci(code, pos); });
+    step(facilitated, bar);
+}
+
+void warmFacilitated(BenchContext &c)
+{
+    c.store.read();
+    c.m.inserimentofacilitato = true;
 }
 
 } // namespace
@@ -44,9 +40,24 @@ BenchRow keyPressRow(const QString &name, const QString &word)
 void addFavouritesRows(BenchTable &table)
 {
     // a common sign: eight different followers turn up early in the file
-    table.add(keyPressRow(QStringLiteral("facilitated key press"), QStringLiteral("a05")));
-    // one follower only: the scan runs to the end of the file
-    table.add(keyPressRow(QStringLiteral("facilitated scan to the end"), synthetic::equalLine));
+    table.add({QStringLiteral("facilitated key press"),
+               [](BenchContext &c) {
+                   facilitatedStep(c, [&c](favourites::Facilitated &facilitated, favourites::Bar &) {
+                       c.m.codicecorrente = QStringLiteral("a05");
+                       facilitated.step(c.m.codicecorrente, c.m.posinserimento);
+                   });
+               },
+               warmFacilitated, scanTargets});
+    // n20 then the suggestion h49: one entry goes on from n20h49, so the scan runs to the end
+    table.add({QStringLiteral("suggestion click, scan to the end"),
+               [](BenchContext &c) {
+                   facilitatedStep(c, [&c](favourites::Facilitated &facilitated, favourites::Bar &bar) {
+                       c.m.codicecorrente = QStringLiteral("n20");
+                       bar.Cmd[0].value = QStringLiteral("h49");
+                       facilitated.suggestionClick(0);
+                   });
+               },
+               warmFacilitated, scanTargets});
     table.add({QStringLiteral("page load"),
                [](BenchContext &c) {
                    favourites::Bar bar;
