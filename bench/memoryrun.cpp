@@ -3,7 +3,7 @@
 #include "acceptalldialogs.h"
 #include "dictionary/attachedpicture.h"
 #include "dictionary/dictionarystore.h"
-#include "dictionary/insertion.h"
+#include "dictionary/entryinsertion.h"
 #include "dictionary/italiansearch.h"
 #include "dictionary/search.h"
 #include "dictionary/translatedwords.h"
@@ -51,7 +51,7 @@ int memoryRunChild()
     dictionary::TranslatedWords words(dialogs);
     dictionary::WordSplit split(m, display, store, dialogs, words);
     dictionary::ItalianSearch italian(m, display, store, dialogs);
-    dictionary::Insertion insertion(m, store, dialogs);
+    dictionary::EntryInsertion insertion(m, store, dialogs);
     dictionary::Search search(m, display, dialogs, store, picture);
 
     const qint64 before = statusKb("VmRSS");

@@ -2,7 +2,7 @@
 #include "benchrows.h"
 
 #include "dictionary/attachedpicture.h"
-#include "dictionary/insertion.h"
+#include "dictionary/entryinsertion.h"
 #include "dictionary/search.h"
 #include "syntheticdictionary.h"
 
@@ -39,7 +39,7 @@ BenchRow afterInsertionRow()
     return {QStringLiteral("search 1 after one insertion"), runSearch,
             [](BenchContext &c) {
                 c.store.read();
-                dictionary::Insertion insertion(c.m, c.store, c.dialogs);
+                dictionary::EntryInsertion insertion(c.m, c.store, c.dialogs);
                 c.m.lineadisplay = QStringLiteral("p53p52p51p50");
                 insertion.Command8_Click();
                 insertion.setText(1, QStringLiteral("nuova voce"));

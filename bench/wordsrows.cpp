@@ -2,7 +2,7 @@
 #include "benchrows.h"
 
 #include "dictionary/entrycount.h"
-#include "dictionary/insertion.h"
+#include "dictionary/entryinsertion.h"
 #include "dictionary/italiansearch.h"
 #include "dictionary/translatedwords.h"
 #include "dictionary/wordsplit.h"
@@ -59,7 +59,7 @@ void addWordsRows(BenchTable &table)
                warm, actionTargets});
     table.add({QStringLiteral("one insertion"),
                [](BenchContext &c) {
-                   dictionary::Insertion insertion(c.m, c.store, c.dialogs);
+                   dictionary::EntryInsertion insertion(c.m, c.store, c.dialogs);
                    insertion.Command8_Click();
                    insertion.setText(1, QStringLiteral("nuova voce"));
                    insertion.Command1_Click();

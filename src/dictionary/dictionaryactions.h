@@ -1,6 +1,6 @@
 #pragma once
 #include "dictionary/entrycount.h"
-#include "dictionary/insertion.h"
+#include "dictionary/entryinsertion.h"
 #include "dictionary/italiansearch.h"
 #include "dictionary/translatedwords.h"
 #include "dictionary/wordsplit.h"
@@ -24,7 +24,7 @@ struct DictionaryActions
     TranslatedWords translatedWords;
     WordSplit wordSplit;
     ItalianSearch italianSearch;
-    Insertion insertion;
+    EntryInsertion insertion;
     EntryCount entryCount;
 };
 

@@ -1,5 +1,5 @@
 #include "dictionary/entrycount.h"
-#include "dictionary/insertion.h"
+#include "dictionary/entryinsertion.h"
 #include "wordsrig.h"
 
 #include <QDir>
@@ -23,7 +23,7 @@ struct InsertionRig : WordsRig
         insertion.setText(2, transliteration);
         insertion.setText(3, note);
     }
-    dictionary::Insertion insertion;
+    dictionary::EntryInsertion insertion;
     dictionary::EntryCount count;
     int changes = 0;
 };

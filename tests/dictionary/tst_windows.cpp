@@ -1,7 +1,7 @@
 #include "dictionary/windows/dictionarywindows.h"
 #include "dictionary/windows/form4.h"
 #include "dictionary/windows/inserimento.h"
-#include "dictionary/insertion.h"
+#include "dictionary/entryinsertion.h"
 #include "dictionary/windows/italiano.h"
 #include "dictionary/italiansearch.h"
 #include "dictionary/translatedwords.h"
@@ -30,7 +30,7 @@ struct WindowsRig : WordsRig
     }
     dictionary::TranslatedWords words;
     dictionary::ItalianSearch search;
-    dictionary::Insertion insertion;
+    dictionary::EntryInsertion insertion;
     dictionary::DictionaryWindows windows;
 };
 

@@ -1,6 +1,6 @@
 #include "dictionary/windows/dictionarywindows.h"
 
-#include "dictionary/insertion.h"
+#include "dictionary/entryinsertion.h"
 #include "dictionary/italiansearch.h"
 #include "dictionary/translatedwords.h"
 
@@ -21,7 +21,7 @@ void follow(ui::SingleWindow<Window> &window, bool open, bool toFront)
 
 } // namespace
 
-DictionaryWindows::DictionaryWindows(TranslatedWords &words, ItalianSearch &search, Insertion &insertion)
+DictionaryWindows::DictionaryWindows(TranslatedWords &words, ItalianSearch &search, EntryInsertion &insertion)
     : m_words(words)
     , m_search(search)
     , m_insertion(insertion)

@@ -6,7 +6,7 @@
 
 namespace dictionary {
 
-class Insertion;
+class EntryInsertion;
 class ItalianSearch;
 class TranslatedWords;
 
@@ -15,7 +15,7 @@ class TranslatedWords;
 class DictionaryWindows
 {
 public:
-    DictionaryWindows(TranslatedWords &words, ItalianSearch &search, Insertion &insertion);
+    DictionaryWindows(TranslatedWords &words, ItalianSearch &search, EntryInsertion &insertion);
     ~DictionaryWindows();
     DictionaryWindows(const DictionaryWindows &) = delete;
     DictionaryWindows &operator=(const DictionaryWindows &) = delete;
@@ -32,7 +32,7 @@ private:
 
     TranslatedWords &m_words;
     ItalianSearch &m_search;
-    Insertion &m_insertion;
+    EntryInsertion &m_insertion;
     ui::SingleWindow<Form4> m_form4;
     ui::SingleWindow<Italiano> m_italiano;
     ui::SingleWindow<Inserimento> m_inserimento;

@@ -1,6 +1,6 @@
 #include "dictionary/windows/inserimento.h"
 
-#include "dictionary/insertion.h"
+#include "dictionary/entryinsertion.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 
 namespace dictionary {
 
-Inserimento::Inserimento(Insertion &insertion, QWidget *parent)
+Inserimento::Inserimento(EntryInsertion &insertion, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_insertion(insertion)
 {

@@ -5,7 +5,7 @@ class QLineEdit;
 
 namespace dictionary {
 
-class Insertion;
+class EntryInsertion;
 
 // The window Inserimento "Inserimento nel dizionario.": three boxes and two
 // buttons; what stands in a box goes to the insertion at once.
@@ -13,7 +13,7 @@ class Inserimento : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Inserimento(Insertion &insertion, QWidget *parent = nullptr);
+    explicit Inserimento(EntryInsertion &insertion, QWidget *parent = nullptr);
 
     // Redraws the boxes from the state.
     void refresh();
@@ -22,7 +22,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    Insertion &m_insertion;
+    EntryInsertion &m_insertion;
     QLineEdit *m_box[3];
 };
 

@@ -15,10 +15,10 @@ class DictionaryStore;
 
 // The insertion of the sign line into the dictionary: Form1's Command8 and the
 // window Inserimento with its three boxes. Inserimento draws from this state.
-class Insertion
+class EntryInsertion
 {
 public:
-    Insertion(shared::Modulo1 &m, DictionaryStore &store, platform::Dialogs &dialogs);
+    EntryInsertion(shared::Modulo1 &m, DictionaryStore &store, platform::Dialogs &dialogs);
 
     // The window follows the state after each call that changes it.
     void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }

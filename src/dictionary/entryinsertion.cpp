@@ -1,4 +1,4 @@
-#include "dictionary/insertion.h"
+#include "dictionary/entryinsertion.h"
 
 #include "dictionary/dictionarystore.h"
 #include "platform/cp1252.h"
@@ -25,42 +25,42 @@ bool endsWithLineEnd(const Dictionary &d)
 
 } // namespace
 
-Insertion::Insertion(shared::Modulo1 &m, DictionaryStore &store, platform::Dialogs &dialogs)
+EntryInsertion::EntryInsertion(shared::Modulo1 &m, DictionaryStore &store, platform::Dialogs &dialogs)
     : m(m)
     , m_store(store)
     , m_dialogs(dialogs)
 {
 }
 
-const QString &Insertion::text(int box) const
+const QString &EntryInsertion::text(int box) const
 {
     return m_text[box - 1];
 }
 
-void Insertion::setText(int box, const QString &text)
+void EntryInsertion::setText(int box, const QString &text)
 {
     m_text[box - 1] = text;
 }
 
-void Insertion::changed()
+void EntryInsertion::changed()
 {
     if (m_changed)
         m_changed();
 }
 
-void Insertion::close()
+void EntryInsertion::close()
 {
     m_open = false;
     changed();
 }
 
-void Insertion::unload()
+void EntryInsertion::unload()
 {
     if (m_open)
         close();
 }
 
-void Insertion::Command8_Click()
+void EntryInsertion::Command8_Click()
 {
     if (m.lineadisplay.isEmpty()) {
         m_dialogs.message(QStringLiteral("NON HAI SCRITTO NULLA !"), platform::Buttons::Ok,
@@ -76,12 +76,12 @@ void Insertion::Command8_Click()
     changed();
 }
 
-void Insertion::Command2_Click()
+void EntryInsertion::Command2_Click()
 {
     close();
 }
 
-bool Insertion::storable(const QString &text)
+bool EntryInsertion::storable(const QString &text)
 {
     const qsizetype at = platform::firstUnencodable(text);
     if (at < 0)
@@ -94,7 +94,7 @@ bool Insertion::storable(const QString &text)
     return false;
 }
 
-void Insertion::Command1_Click()
+void EntryInsertion::Command1_Click()
 {
     if (m_text[0].isEmpty()) {
         m_dialogs.message(QStringLiteral("NON HAI INSERITO NULLA !\n\nRIDIGITA IL TESTO"), platform::Buttons::Ok,
@@ -163,7 +163,7 @@ void Insertion::Command1_Click()
         close();
 }
 
-bool Insertion::append(bool lineEndFirst)
+bool EntryInsertion::append(bool lineEndFirst)
 {
     QByteArray bytes = lineEndFirst ? QByteArray("\r\n") : QByteArray();
     bytes += shared::rigavirgolettata(m.lineadisplay).value();
