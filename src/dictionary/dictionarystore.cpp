@@ -132,9 +132,7 @@ std::shared_ptr<const Dictionary> DictionaryStore::read(const QString &windowsPa
         const int number = file.missing() ? Dictionary::fileNotFound : Dictionary::accessError;
         return Dictionary::failed(number, fileError(number, windowsPath));
     }
-    const struct stat &st = file.status();
-    const Identity identity{qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
-                            qint64(st.st_mtim.tv_nsec)};
+    const auto identity = platform::FileIdentity::of(file.status());
     const bool same = m_cached && *host == m_host && identity == m_identity;
     if (same && !m_racy)
         return m_cached;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/fileidentity.h"
 #include "shared/fixedpaths.h"
 #include "shared/modulo1.h"
 
@@ -104,14 +105,8 @@ public:
     std::shared_ptr<const Dictionary> read(const QString &windowsPath = shared::paths::dizio);
 
 private:
-    struct Identity
-    {
-        qint64 device = 0, inode = 0, size = -1, mtimeSec = 0, mtimeNsec = 0;
-        bool operator==(const Identity &) const = default;
-    };
-
     QString m_host;
-    Identity m_identity;
+    platform::FileIdentity m_identity;
     // The file was modified so shortly before it was read that a later write
     // may keep its time stamp: its bytes are compared at the next read.
     bool m_racy = false;

@@ -10,7 +10,6 @@ namespace dictionary {
 
 void EntryCount::codice_Click()
 {
-    const QString title = QStringLiteral("Visualizza");
     const auto d = m_store.read(shared::paths::dizioCount);
     if (!d->opened()) {
         reportUnreadable(m_dialogs, *d);
@@ -18,12 +17,11 @@ void EntryCount::codice_Click()
     }
     m_dialogs.message(QStringLiteral("Codice geroglifico: ") + m.codicecorrente
                           + QStringLiteral("\n\nNumero totale di voci immesse:  ") + QString::number(d->size()),
-                      platform::Buttons::Ok, platform::Icon::Information, 1, title);
+                      platform::Buttons::Ok, platform::Icon::Information, 1,
+                      QStringLiteral("Visualizza"));
     // a half entry at the end is no entry; the user learns why it is not counted
     if (d->brokenAtEnd())
-        m_dialogs.message(QStringLiteral("Il file %1 finisce con una voce incompleta, che non è contata.")
-                              .arg(shared::paths::dizioCount),
-                          platform::Buttons::Ok, platform::Icon::Exclamation, 1, title);
+        reportBrokenEnd(m_dialogs, shared::paths::dizioCount, HalfEntry::NotCounted);
 }
 
 } // namespace dictionary

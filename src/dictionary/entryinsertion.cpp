@@ -42,16 +42,10 @@ void EntryInsertion::setText(int box, const QString &text)
     m_text[box - 1] = text;
 }
 
-void EntryInsertion::changed()
-{
-    if (m_changed)
-        m_changed();
-}
-
 void EntryInsertion::close()
 {
     m_open = false;
-    changed();
+    m_changed();
 }
 
 void EntryInsertion::unload()
@@ -73,7 +67,7 @@ void EntryInsertion::Command8_Click()
         m_text[1] = QStringLiteral("?");
         m_text[2] = QStringLiteral("?");
     }
-    changed();
+    m_changed();
 }
 
 void EntryInsertion::Command2_Click()

@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/callback.h"
+
 #include <QString>
 #include <functional>
 
@@ -41,12 +43,11 @@ private:
     // Appends the entry; false after a message when nothing could be written.
     bool append(bool lineEndFirst);
     void close();
-    void changed();
 
     shared::Modulo1 &m;
     DictionaryStore &m_store;
     platform::Dialogs &m_dialogs;
-    std::function<void()> m_changed;
+    shared::Callback m_changed;
     bool m_open = false;
     QString m_text[3];
 };

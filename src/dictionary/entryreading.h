@@ -24,7 +24,10 @@ void readThroughEnd(const Dictionary &d, shared::Modulo1 &m, Read read)
 // A reader that cannot read the file says why, naming it.
 void reportUnreadable(platform::Dialogs &dialogs, const Dictionary &d);
 
-// A reader that reached a half entry at the end of the file says it left it out.
-void reportBrokenEnd(platform::Dialogs &dialogs, const QString &path);
+// A reader that reached a half entry at the end of the file says it left it
+// out: the readers did not read it, the entry count did not count it (in a
+// box titled as its others).
+enum class HalfEntry { NotRead, NotCounted };
+void reportBrokenEnd(platform::Dialogs &dialogs, const QString &path, HalfEntry left = HalfEntry::NotRead);
 
 } // namespace dictionary

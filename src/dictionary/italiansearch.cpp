@@ -25,12 +25,6 @@ ItalianSearch::ItalianSearch(shared::Modulo1 &m, signline::Display &display, Dic
 {
 }
 
-void ItalianSearch::changed()
-{
-    if (m_changed)
-        m_changed();
-}
-
 std::shared_ptr<const Dictionary> ItalianSearch::dictionary()
 {
     auto d = m_store.read(shared::paths::dizio);
@@ -51,7 +45,7 @@ void ItalianSearch::start()
     m_text.clear();
     ++m_revision;
     m_open = true;
-    changed();
+    m_changed();
     it();
 }
 
@@ -67,7 +61,7 @@ void ItalianSearch::it()
             readThroughEnd(*d, m, [&](qsizetype i) { leggivoce(*d, i, m); });
         }
     }
-    changed();
+    m_changed();
     if (!d->opened())
         reportUnreadable(m_dialogs, *d);
     else if (d->brokenAtEnd())
@@ -119,7 +113,7 @@ void ItalianSearch::Command2_Click()
     // the list goes with the window
     m_combo1.clear();
     ++m_revision;
-    changed();
+    m_changed();
 }
 
 void ItalianSearch::unload()

@@ -1,5 +1,6 @@
 #pragma once
 #include "dictionary/wordlist.h"
+#include "shared/callback.h"
 
 #include <QString>
 #include <QByteArrayView>
@@ -67,13 +68,12 @@ private:
     void showHit(const QString &codici);
     // The second box after each hit; true to go on.
     bool continua();
-    void changed();
 
     shared::Modulo1 &m;
     signline::Display &m_display;
     DictionaryStore &m_store;
     platform::Dialogs &m_dialogs;
-    std::function<void()> m_changed;
+    shared::Callback m_changed;
     bool m_open = false;
     WordList m_combo1;
     int m_revision = 0;

@@ -4,17 +4,11 @@
 
 namespace dictionary {
 
-void TranslatedWords::changed()
-{
-    if (m_changed)
-        m_changed();
-}
-
 void TranslatedWords::add(const QString &word)
 {
     m_loaded = true;
     m_list.append(word);
-    changed();
+    m_changed();
 }
 
 void TranslatedWords::tradotte_Click()
@@ -24,24 +18,24 @@ void TranslatedWords::tradotte_Click()
         m_dialogs.message(QStringLiteral("Questo menù visualizza i termini ricercati con il metodo DIVIDI IN PAROLE"
                                          "\r\rOra non vi sono termini presenti."),
                           platform::Buttons::Ok, platform::Icon::Information, 1, QStringLiteral("Sistema:"));
-        changed();
+        m_changed();
         return;
     }
     m_visible = true;
     ++m_timesShown;
-    changed();
+    m_changed();
 }
 
 void TranslatedWords::Command1_Click()
 {
     m_visible = false;
-    changed();
+    m_changed();
 }
 
 void TranslatedWords::Command2_Click()
 {
     m_list.clear();
-    changed();
+    m_changed();
 }
 
 void TranslatedWords::unload()
@@ -49,7 +43,7 @@ void TranslatedWords::unload()
     m_list.clear();
     m_loaded = false;
     m_visible = false;
-    changed();
+    m_changed();
 }
 
 } // namespace dictionary

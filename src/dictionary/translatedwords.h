@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/callback.h"
+
 #include <QStringList>
 #include <functional>
 
@@ -35,10 +37,9 @@ public:
     void unload();
 
 private:
-    void changed();
 
     platform::Dialogs &m_dialogs;
-    std::function<void()> m_changed;
+    shared::Callback m_changed;
     QStringList m_list;
     bool m_loaded = false;
     bool m_visible = false;

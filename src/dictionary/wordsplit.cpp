@@ -2,6 +2,7 @@
 
 #include "dictionary/dictionarystore.h"
 #include "dictionary/entryreading.h"
+#include "dictionary/entrysigns.h"
 #include "dictionary/linewords.h"
 #include "dictionary/translatedwords.h"
 #include "dictionary/uppercase.h"
@@ -91,7 +92,7 @@ void WordSplit::traduzione()
             return;
         }
         readUpper(*d, word);
-        showWord(m.lineadisplay.left(n));
+        showEntrySigns(m_display, m.dirgeroglifici, m.lineadisplay.left(n), EntryShown::WordOfLine);
         busy.reset();
 
         const auto answer = m_dialogs.message(QStringLiteral("1 - ") + m.campoitaliano + QStringLiteral("\n\n")
@@ -110,18 +111,6 @@ void WordSplit::readUpper(const Dictionary &d, qsizetype i)
 {
     leggivoce(d, i, m);
     m.campoitaliano = maiuscolo(m.campoitaliano);
-}
-
-void WordSplit::showWord(const QString &codici)
-{
-    m_display.clearAll();
-    m_display.clearBorders();
-    // the display has twelve cells: a longer word shows its first twelve signs
-    for (int k = 0; k < signline::Display::cells && k * signLength < codici.size(); ++k) {
-        const QString code = codici.mid(k * signLength, signLength);
-        m_display.show(k, m.dirgeroglifici, code, k);
-        m_display.setTooltip(k, code);
-    }
 }
 
 void WordSplit::finish()

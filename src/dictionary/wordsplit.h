@@ -31,8 +31,6 @@ public:
 private:
     // Entry i as the split reads every entry: its meaning in upper case.
     void readUpper(const Dictionary &d, qsizetype i);
-    // Shows the first 12 signs of the word, each with its code as tooltip.
-    void showWord(const QString &codici);
     // The end of the split: the display emptied, the insertion after cursore.
     void finish();
 

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include "platform/drives.h"
+#include "platform/fileidentity.h"
 #include "platform/regularfile.h"
 
 #include <QBuffer>
@@ -14,9 +15,7 @@ namespace {
 // group load shows the same few signs again and again.
 struct Decoded
 {
-    qint64 size = 0;
-    qint64 mtimeNs = 0;
-    quint64 inode = 0;
+    FileIdentity identity;
     QImage image;
 };
 
@@ -37,10 +36,10 @@ QImage loadPicture(const QString &windowsPath)
     if (!file.isOpen())
         return {};
     const struct stat &st = file.status();
-    const qint64 mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const auto identity = FileIdentity::of(st);
     auto &cache = decoded();
     const auto found = cache.constFind(*host);
-    if (found != cache.constEnd() && found->size == st.st_size && found->mtimeNs == mtimeNs && found->inode == st.st_ino)
+    if (found != cache.constEnd() && found->identity == identity)
         return found->image;
 
     const auto bytes = file.readAll();
@@ -54,7 +53,7 @@ QImage loadPicture(const QString &windowsPath)
     const QImage image = reader.read();
     if (cache.size() > 2048)
         cache.clear();
-    cache.insert(*host, {st.st_size, mtimeNs, quint64(st.st_ino), image});
+    cache.insert(*host, {identity, image});
     return image;
 }
 
