@@ -13,10 +13,15 @@ namespace {
 void Command7_Click(Nemtaro &n)
 {
     n.signCards.open();
-    const QPoint main = n.form1().pos();
+    const Form1 &form1 = n.form1();
+    const QPoint place = form1.pos() + QPoint(0, ui::px(3300));
     cards::Form6 &form6 = n.form6();
-    form6.move(main.x(), main.y() + ui::px(3300));
+    form6.move(place);
     n.showForm6();
+    // Where the window system frames a new window only once it is on screen,
+    // the move put its inside where its frame goes: it goes in by Form1's frame.
+    if (form6.geometry().topLeft() == form6.pos())
+        form6.move(place + form1.geometry().topLeft() - form1.pos());
 }
 
 void schede_Click(Nemtaro &n)
