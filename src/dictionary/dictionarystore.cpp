@@ -3,11 +3,17 @@
 #include "dictionary/entryfields.h"
 #include "platform/cp1252.h"
 #include "platform/drives.h"
+#include "platform/largebuffer.h"
 #include "platform/regularfile.h"
+#include "platform/textfile.h"
 
 #include <QDateTime>
+#include <QFile>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
+#include <sys/stat.h>
 
 namespace dictionary {
 namespace {
@@ -21,49 +27,138 @@ QString fileError(int number, const QString &path)
 
 } // namespace
 
-std::shared_ptr<const Dictionary> Dictionary::parse(QByteArray bytes)
+struct Dictionary::Storage
 {
+    platform::LargeBuffer bytes;
+    qsizetype byteCount = 0; // in use by the newest snapshot
+    platform::LargeBuffer entries;
+    qsizetype entryCount = 0;
+
+    Entry *entryData() const { return reinterpret_cast<Entry *>(entries.data()); }
+    qsizetype entryRoom() const { return qsizetype(entries.capacity() / sizeof(Entry)); }
+    // Room for `count` entries, those held kept; false without memory.
+    bool growEntries(qsizetype count)
+    {
+        platform::LargeBuffer more(size_t(count) * sizeof(Entry));
+        if (more.isNull())
+            return false;
+        if (entryCount > 0)
+            std::memcpy(more.data(), entries.data(), size_t(entryCount) * sizeof(Entry));
+        entries = std::move(more);
+        return true;
+    }
+};
+
+namespace {
+
+// The room kept past a file's bytes for the entries the store appends.
+qsizetype withRoom(qsizetype bytes)
+{
+    return bytes + std::max<qsizetype>(64 * 1024, bytes / 32);
+}
+
+std::shared_ptr<const Dictionary> tooLarge()
+{
+    return Dictionary::failed(Dictionary::accessError,
+                              QStringLiteral("Il file del dizionario è troppo grande per essere letto"));
+}
+
+} // namespace
+
+std::shared_ptr<const Dictionary> Dictionary::parse(QByteArrayView bytes)
+{
+    auto storage = std::make_shared<Storage>();
+    if (bytes.size() <= qsizetype(std::numeric_limits<quint32>::max())) {
+        storage->bytes = platform::LargeBuffer(size_t(withRoom(bytes.size())));
+        if (!storage->bytes.isNull() && !bytes.isEmpty())
+            std::memcpy(storage->bytes.data(), bytes.data(), size_t(bytes.size()));
+    }
+    storage->byteCount = bytes.size();
+    return parse(std::move(storage));
+}
+
+std::shared_ptr<const Dictionary> Dictionary::parse(std::shared_ptr<Storage> storage)
+{
+    if (storage->bytes.isNull() || storage->byteCount > qsizetype(std::numeric_limits<quint32>::max()))
+        return tooLarge();
     auto d = std::make_shared<Dictionary>();
     d->m_opened = true;
-    if (bytes.size() > qsizetype(std::numeric_limits<quint32>::max())) {
-        d->m_opened = false;
-        d->m_errorNumber = accessError;
-        d->m_error = QStringLiteral("Il file del dizionario è troppo grande per essere letto");
-        return d;
-    }
-    d->m_bytes = std::move(bytes);
+    d->m_storage = std::move(storage);
+    if (!d->parseFrom(0, true))
+        return tooLarge();
+    return d;
+}
+
+bool Dictionary::parseFrom(qsizetype from, bool mayGrow)
+{
+    Storage &s = *m_storage;
+    m_base = s.bytes.data();
+    m_byteCount = s.byteCount;
     // the first entries tell how long an entry is, and so how many to expect
-    constexpr size_t sample = 1024;
-    d->m_entries.reserve(sample);
-    entryfields::FastFields fields(d->m_bytes.constData(), d->m_bytes.size());
-    qsizetype entryStart = 0;
+    constexpr qsizetype sample = 1024;
+    if (s.entries.isNull() && !s.growEntries(sample))
+        return false;
+    Entry *entries = s.entryData();
+    qsizetype count = m_count;
+    entryfields::FastFields fields(m_base, m_byteCount, from);
+    qsizetype entryStart = from;
+    qsizetype lastEnd = 0; // where the text of the last field read ends
     while (!fields.atEnd()) {
         entryStart = fields.position();
-        qsizetype start = 0, length = 0, unused = 0;
+        qsizetype start = 0, length = 0, fieldStart = 0, fieldLength = 0;
         fields.next(start, length); // not at the end, so there is a field
+        lastEnd = start + length;
         const qsizetype restStart = fields.position();
         int read = 1;
-        while (read < 4 && fields.next(unused, unused))
+        while (read < 4 && fields.next(fieldStart, fieldLength)) {
+            lastEnd = fieldStart + fieldLength;
             ++read;
+        }
         if (read < 4) {
-            d->m_brokenStart = quint32(entryStart);
-            d->m_brokenFields = read;
+            m_brokenStart = quint32(entryStart);
+            m_brokenFields = read;
             break;
         }
-        d->m_entries.push_back({quint32(start), quint32(length), quint32(restStart)});
-        d->m_longestCodici = std::max(d->m_longestCodici, length);
-        if (d->m_entries.size() == sample) {
-            const double perEntry = double(fields.position()) / double(sample);
-            const size_t expected = size_t(double(d->m_bytes.size()) / perEntry * 1.05) + sample;
-            d->m_entries.reserve(expected);
+        if (count == s.entryRoom()) {
+            const qsizetype expected = from == 0 && count == sample
+                ? withRoom(qsizetype(double(m_byteCount) / double(fields.position()) * double(sample) * 1.05)) + sample
+                : 2 * count;
+            s.entryCount = count;
+            if (!mayGrow || !s.growEntries(expected))
+                return false;
+            entries = s.entryData();
         }
+        entries[count++] = {quint32(start), quint32(length), quint32(restStart)};
+        m_longestCodici = std::max(m_longestCodici, length);
     }
-    if (!d->brokenAtEnd() && fields.quoteOpen()) {
-        d->m_quoteOpenAtEnd = true;
-        d->m_brokenStart = quint32(entryStart);
+    if (!brokenAtEnd() && fields.quoteOpen()) {
+        m_quoteOpenAtEnd = true;
+        m_brokenStart = quint32(entryStart);
     }
-    if (d->m_entries.capacity() > d->m_entries.size() + d->m_entries.size() / 4 + sample)
-        d->m_entries.shrink_to_fit();
+    m_endsClean = m_byteCount == 0
+        || (!unfinishedAtEnd() && m_base[m_byteCount - 1] == '\n' && lastEnd < m_byteCount);
+    s.entryCount = count;
+    m_entries = entries;
+    m_count = count;
+    return true;
+}
+
+std::shared_ptr<const Dictionary> Dictionary::extended(QByteArrayView bytes) const
+{
+    if (!m_opened || !m_endsClean || !m_storage)
+        return nullptr;
+    Storage &s = *m_storage;
+    // another snapshot grew from this one already, or there is no room left
+    if (s.byteCount != m_byteCount || s.entryCount != m_count
+        || size_t(m_byteCount + bytes.size()) > s.bytes.capacity()
+        || m_byteCount + bytes.size() > qsizetype(std::numeric_limits<quint32>::max())
+        || s.entryRoom() - m_count < bytes.size() / 4 + 1) // an entry takes four bytes at least
+        return nullptr;
+    if (!bytes.isEmpty())
+        std::memcpy(s.bytes.data() + m_byteCount, bytes.data(), size_t(bytes.size()));
+    s.byteCount = m_byteCount + bytes.size();
+    auto d = std::make_shared<Dictionary>(*this);
+    d->parseFrom(m_byteCount, false);
     return d;
 }
 
@@ -77,19 +172,19 @@ std::shared_ptr<const Dictionary> Dictionary::failed(int number, const QString &
 
 QByteArrayView Dictionary::fieldFrom(quint32 from, int f) const
 {
-    entryfields::FastFields fields(m_bytes.constData(), m_bytes.size(), from);
+    entryfields::FastFields fields(m_base, m_byteCount, from);
     qsizetype start = 0, length = 0;
     for (int k = 0; k <= f; ++k)
         if (!fields.next(start, length))
             return {};
-    return QByteArrayView(m_bytes.constData() + start, length);
+    return QByteArrayView(m_base + start, length);
 }
 
 QByteArrayView Dictionary::fieldBytes(qsizetype i, int f) const
 {
     if (f == 0)
         return codiciBytes(i);
-    return fieldFrom(m_entries[size_t(i)].restStart, f - 1);
+    return fieldFrom(m_entries[i].restStart, f - 1);
 }
 
 QString Dictionary::field(qsizetype i, int f) const
@@ -114,12 +209,20 @@ qsizetype Dictionary::unfinishedLine() const
     if (!unfinishedAtEnd())
         return 0;
     // line ends as the field reading takes them: CR LF, a lone LF, a lone CR
-    const char *const bytes = m_bytes.constData();
+    const char *const bytes = m_base;
     qsizetype line = 1;
     for (quint32 i = 0; i < m_brokenStart; ++i)
         if (bytes[i] == '\n' || (bytes[i] == '\r' && bytes[i + 1] != '\n'))
             ++line;
     return line;
+}
+
+std::optional<platform::FileIdentity> DictionaryStore::identityOf(const QString &host)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(host).constData(), &st) != 0)
+        return std::nullopt;
+    return platform::FileIdentity::of(st);
 }
 
 std::shared_ptr<const Dictionary> DictionaryStore::read(const QString &windowsPath)
@@ -138,18 +241,76 @@ std::shared_ptr<const Dictionary> DictionaryStore::read(const QString &windowsPa
         return m_cached;
 
     const qint64 readAt = QDateTime::currentSecsSinceEpoch();
-    auto read = file.readAll();
-    if (!read)
-        return Dictionary::failed(Dictionary::accessError, fileError(Dictionary::accessError, windowsPath));
-    QByteArray bytes = std::move(*read);
-    // coarse file-system clocks: a write within the same tick as the stamp can keep it
+    if (same) {
+        // compared piece by piece with what the snapshot holds, with no copy of the file
+        const QByteArrayView held = m_cached->bytes();
+        m_chunk.resize(256 * 1024);
+        qsizetype at = 0, n = 0;
+        while ((n = file.read(m_chunk.data(), qsizetype(m_chunk.size()))) > 0
+               && at + n <= held.size() && std::memcmp(m_chunk.data(), held.data() + at, size_t(n)) == 0)
+            at += n;
+        if (n < 0)
+            return Dictionary::failed(Dictionary::accessError, fileError(Dictionary::accessError, windowsPath));
+        if (n == 0 && at == held.size()) {
+            // coarse file-system clocks: a write within the same tick as the stamp can keep it
+            m_racy = identity.mtimeSec + 2 >= readAt;
+            return m_cached;
+        }
+        // the bytes differ: the file is read afresh
+        m_cached.reset();
+        return read(windowsPath);
+    }
+
+    const struct stat &st = file.status();
+    if (st.st_size > off_t(std::numeric_limits<quint32>::max()))
+        return tooLarge();
+    // the size it had at the open, with room for what the store appends, then whatever it gained since
+    auto storage = std::make_shared<Dictionary::Storage>();
+    storage->bytes = platform::LargeBuffer(size_t(withRoom(qsizetype(st.st_size))));
+    for (;;) {
+        if (storage->bytes.isNull())
+            return tooLarge();
+        const qsizetype room = qsizetype(storage->bytes.capacity()) - storage->byteCount;
+        if (room == 0) {
+            platform::LargeBuffer more(size_t(withRoom(2 * storage->byteCount)));
+            if (!more.isNull())
+                std::memcpy(more.data(), storage->bytes.data(), size_t(storage->byteCount));
+            storage->bytes = std::move(more);
+            continue;
+        }
+        const qsizetype n = file.read(storage->bytes.data() + storage->byteCount, room);
+        if (n < 0)
+            return Dictionary::failed(Dictionary::accessError, fileError(Dictionary::accessError, windowsPath));
+        if (n == 0)
+            break;
+        storage->byteCount += n;
+    }
     m_racy = identity.mtimeSec + 2 >= readAt;
-    if (same && bytes == m_cached->m_bytes)
-        return m_cached;
     m_host = *host;
     m_identity = identity;
-    m_cached = Dictionary::parse(std::move(bytes));
+    m_cached = Dictionary::parse(std::move(storage));
     return m_cached;
+}
+
+bool DictionaryStore::append(const QString &windowsPath, const QByteArray &bytes, QString *error)
+{
+    const auto host = platform::resolve(windowsPath);
+    // the file, just before, was the one the snapshot holds
+    const bool known = m_cached && host && *host == m_host && identityOf(*host) == m_identity;
+    if (!platform::appendBytes(windowsPath, bytes, error))
+        return false;
+    // and it grew by what was written, nothing else
+    const platform::FileIdentity before = m_identity;
+    const auto after = known ? identityOf(*host).value_or(platform::FileIdentity()) : platform::FileIdentity();
+    const bool grew = known && after.device == before.device && after.inode == before.inode
+        && after.size == before.size + bytes.size();
+    m_cached = grew ? m_cached->extended(bytes) : nullptr;
+    if (m_cached) {
+        m_identity = after;
+        // its time stamp is fresh: the next read still compares the bytes
+        m_racy = true;
+    }
+    return true;
 }
 
 void leggivoce(const Dictionary &d, qsizetype i, shared::Modulo1 &m)

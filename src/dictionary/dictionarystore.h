@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dictionary {
@@ -28,7 +29,7 @@ public:
     static constexpr int accessError = 75;
 
     // The file's entries, as the field reading takes them four at a time.
-    static std::shared_ptr<const Dictionary> parse(QByteArray bytes);
+    static std::shared_ptr<const Dictionary> parse(QByteArrayView bytes);
     // A file that cannot be read: number is fileNotFound or accessError.
     static std::shared_ptr<const Dictionary> failed(int number, const QString &error);
 
@@ -36,11 +37,11 @@ public:
     QString error() const { return m_error; }
     int errorNumber() const { return m_errorNumber; } // 0 while opened
 
-    qsizetype size() const { return qsizetype(m_entries.size()); } // complete entries, file order
+    qsizetype size() const { return m_count; } // complete entries, file order
     QByteArrayView codiciBytes(qsizetype i) const
     {
-        const Entry &e = m_entries[size_t(i)];
-        return QByteArrayView(m_bytes.constData() + e.codiciStart, e.codiciSize);
+        const Entry &e = m_entries[i];
+        return QByteArrayView(m_base + e.codiciStart, e.codiciSize);
     }
     // The length of the longest codici: no longer text can be one.
     qsizetype longestCodici() const { return m_longestCodici; }
@@ -50,16 +51,16 @@ public:
     template <typename Test>
     qsizetype findCodici(qsizetype from, Test &&test) const
     {
-        const char *const base = m_bytes.constData();
-        const Entry *const entries = m_entries.data();
-        const qsizetype count = size();
+        const char *const base = m_base;
+        const Entry *const entries = m_entries;
+        const qsizetype count = m_count;
         for (qsizetype i = from; i < count; ++i)
             if (test(base + entries[i].codiciStart, qsizetype(entries[i].codiciSize)))
                 return i;
         return count;
     }
     // The file's bytes, into which the views above point.
-    QByteArrayView bytes() const { return m_bytes; }
+    QByteArrayView bytes() const { return QByteArrayView(m_base, m_byteCount); }
     QString field(qsizetype i, int f) const; // f = 0..3
 
     // The file ends inside an entry: the entry-by-entry reading fails after size() entries.
@@ -82,12 +83,29 @@ private:
         quint32 codiciSize = 0;
         quint32 restStart = 0;
     };
+    // The memory of the bytes and the entries. A snapshot the store makes by
+    // appending shares it with the one it grew from: each sees its own first
+    // bytes and entries only, and nothing is ever written over them.
+    struct Storage;
+    static std::shared_ptr<const Dictionary> parse(std::shared_ptr<Storage> storage);
+    // Reads the entries from byte `from`, where an entry begins, to the end of
+    // the bytes held; false when the room for entries is full and may not grow.
+    bool parseFrom(qsizetype from, bool mayGrow);
+    // This snapshot with `bytes` appended, parsed on from its end; nothing
+    // where that could read otherwise than the whole file read afresh.
+    std::shared_ptr<const Dictionary> extended(QByteArrayView bytes) const;
     // Field `f` (counted from 0) of the fields that begin at byte `from`, read again.
     QByteArrayView fieldFrom(quint32 from, int f) const;
 
-    QByteArray m_bytes;
-    std::vector<Entry> m_entries;
+    std::shared_ptr<Storage> m_storage;
+    const char *m_base = nullptr;
+    qsizetype m_byteCount = 0;
+    const Entry *m_entries = nullptr;
+    qsizetype m_count = 0;
     qsizetype m_longestCodici = 0;
+    // the last field ended at a line end it took, or there are no bytes: what
+    // is appended reads on from here as it would in the whole file
+    bool m_endsClean = false;
     quint32 m_brokenStart = 0; // where the unfinished entry begins
     int m_brokenFields = -1;
     bool m_quoteOpenAtEnd = false;
@@ -104,13 +122,21 @@ public:
     // Parsed entries of the file; reused while its size, modification time and inode are unchanged.
     std::shared_ptr<const Dictionary> read(const QString &windowsPath = shared::paths::dizio);
 
+    // Appends `bytes` to the file through the platform's checked append. When
+    // the file was the one last read and grew by just these bytes, the store
+    // parses only them, without reading the file again.
+    bool append(const QString &windowsPath, const QByteArray &bytes, QString *error);
+
 private:
+    static std::optional<platform::FileIdentity> identityOf(const QString &host);
+
     QString m_host;
     platform::FileIdentity m_identity;
     // The file was modified so shortly before it was read that a later write
     // may keep its time stamp: its bytes are compared at the next read.
     bool m_racy = false;
     std::shared_ptr<const Dictionary> m_cached;
+    std::vector<char> m_chunk; // the file read piece by piece to compare it
 };
 
 // Leaves campoitaliano/campotraslitterazione/camponote as leggivoce does after reading entry i.

@@ -4,7 +4,6 @@
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/drives.h"
-#include "platform/textfile.h"
 #include "shared/fixedpaths.h"
 #include "shared/modulo1.h"
 #include "shared/textforms.h"
@@ -164,7 +163,7 @@ bool EntryInsertion::append(bool lineEndFirst)
     for (const QString &text : m_text)
         bytes += shared::rigavirgolettata(text).value();
     QString error;
-    if (!platform::appendBytes(shared::paths::dizio, bytes, &error)) {
+    if (!m_store.append(shared::paths::dizio, bytes, &error)) {
         m_dialogs.message(error + notInserted, platform::Buttons::Ok, platform::Icon::Critical, 1, errore);
         return false;
     }

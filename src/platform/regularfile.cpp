@@ -54,4 +54,15 @@ std::optional<QByteArray> RegularFile::readAll()
     return bytes;
 }
 
+qsizetype RegularFile::read(char *into, qsizetype most)
+{
+    if (m_fd < 0)
+        return -1;
+    for (;;) {
+        const ssize_t n = ::read(m_fd, into, size_t(most));
+        if (n >= 0 || errno != EINTR)
+            return n < 0 ? -1 : qsizetype(n);
+    }
+}
+
 } // namespace platform

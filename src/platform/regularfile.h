@@ -26,6 +26,9 @@ public:
     // Everything from the current position to the end, the size at the open
     // read in one call; nothing when a read fails.
     std::optional<QByteArray> readAll();
+    // Up to `most` bytes from the current position into `into`: how many, 0
+    // at the end, -1 when the read fails.
+    qsizetype read(char *into, qsizetype most);
 
 private:
     int m_fd = -1;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -96,6 +97,10 @@ private slots:
     void missingAndUnreadable();
     void changeBetweenReadsSeen();
     void unchangedFileReused();
+    void ownAppendParsedOn_data();
+    void ownAppendParsedOn();
+    void ownAppendAgreesWithFieldReader();
+    void otherWritersSeenAfterOwnAppend();
 };
 
 void TestStore::forms_data()
@@ -345,6 +350,146 @@ void TestStore::unchangedFileReused()
     const auto recent = store.read();
     QCOMPARE(store.read(), recent);
     QCOMPARE(recent->field(0, 1), QStringLiteral("sole"));
+}
+
+void TestStore::ownAppendParsedOn_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("parsedOn"); // the file's bytes are those held, and only the entry is read
+
+    const QByteArray sole = quoted({"a01", "sole", "ra", ""});
+    QTest::newRow("quoted lines") << sole << true;
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("lone LF line ends") << QByteArray("\"a01\"\n\"sole\"\n\"\"\n\"\"\n") << true;
+    QTest::newRow("unquoted last field") << QByteArray("\"a01\",\"sole\",\"\",nota\r\n") << true;
+    QTest::newRow("no final line end") << sole.chopped(2) << false;
+    QTest::newRow("a lone CR at the end") << sole.chopped(1) << false;
+    QTest::newRow("a blank line after the last entry") << sole + "\r\n" << false;
+    QTest::newRow("last field in an unclosed quote") << sole + quoted({"b02", "x", ""}) + "\"nota\r\n" << false;
+}
+
+void TestStore::ownAppendParsedOn()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, parsedOn);
+    TestInstall install;
+    DictionaryStore store;
+    install.write("dizio.txt", file);
+    setModified(install.host("dizio.txt"), QDateTime::currentDateTime().addSecs(-3600));
+    const auto before = store.read();
+    const Reading old = storeReading(*before);
+
+    const QByteArray entry = quoted({"p53p52", "nuova", "?", "?"});
+    QString error;
+    QVERIFY(store.append(shared::paths::dizio, entry, &error));
+    QCOMPARE(install.read("dizio.txt"), file + entry);
+    const auto after = store.read();
+    QCOMPARE(after->bytes() == QByteArrayView(file + entry), true);
+    // read as the whole file reads
+    const Reading ref = referenceReading(file + entry);
+    const Reading got = storeReading(*after);
+    QCOMPARE(got.entries, ref.entries);
+    QCOMPARE(got.broken, ref.broken);
+    QCOMPARE(got.brokenAtEnd, ref.brokenAtEnd);
+    // grown in place, or read again where the end of the file leaves doubt
+    QCOMPARE(after->bytes().data() == before->bytes().data(), parsedOn);
+    // the snapshot read before is as it was
+    const Reading still = storeReading(*before);
+    QCOMPARE(still.entries, old.entries);
+    QCOMPARE(still.broken, old.broken);
+    QCOMPARE(before->bytes() == QByteArrayView(file), true);
+}
+
+void TestStore::ownAppendAgreesWithFieldReader()
+{
+    // a random file, then a random append: the store's reading is that of the whole file
+    static const char alphabet[] = {'"', '"', ',', '\r', '\n', '\n', ' ', 'a', 'b', '\x80'};
+    QRandomGenerator random(31337);
+    const auto bytes = [&](int most) {
+        QByteArray out;
+        for (int i = random.bounded(most); i > 0; --i)
+            out += random.bounded(3) ? quoted({QString(QLatin1Char('a' + char(random.bounded(3))))})
+                                     : QByteArray(1, alphabet[random.bounded(int(sizeof alphabet))]);
+        return out;
+    };
+    TestInstall install;
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (int round = 0; round < 400; ++round) {
+        DictionaryStore store;
+        const QByteArray file = bytes(30);
+        const QByteArray more = bytes(12);
+        install.write("dizio.txt", file);
+        setModified(install.host("dizio.txt"), old);
+        store.read();
+        QString error;
+        QVERIFY(store.append(shared::paths::dizio, more, &error));
+        const Reading ref = referenceReading(file + more);
+        const Reading got = storeReading(*store.read());
+        if (got.entries != ref.entries || got.broken != ref.broken || got.brokenAtEnd != ref.brokenAtEnd)
+            QFAIL(qPrintable(QStringLiteral("differs from the field reader on %1 + %2")
+                                 .arg(QString::fromLatin1(file.toHex()), QString::fromLatin1(more.toHex()))));
+    }
+}
+
+void TestStore::otherWritersSeenAfterOwnAppend()
+{
+    TestInstall install;
+    const QString host = install.host("dizio.txt");
+    const QByteArray sole = quoted({"a01", "sole", "", ""});
+    const QByteArray casa = quoted({"b02", "casa", "", ""});
+    const QByteArray luna = quoted({"b02", "luna", "", ""});
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    QString error;
+
+    // another program appends between the read and the store's own append
+    {
+        DictionaryStore store;
+        install.write("dizio.txt", sole);
+        setModified(host, old);
+        store.read();
+        install.write("dizio.txt", sole + casa);
+        QVERIFY(store.append(shared::paths::dizio, luna, &error));
+        QCOMPARE(store.read()->size(), 3);
+        QCOMPARE(store.read()->field(1, 1), QStringLiteral("casa"));
+    }
+    // the file rewritten in place after the append, its size and time stamp kept
+    {
+        DictionaryStore store;
+        install.write("dizio.txt", sole);
+        setModified(host, old);
+        store.read();
+        QVERIFY(store.append(shared::paths::dizio, casa, &error));
+        const QDateTime stamp = QFileInfo(host).lastModified();
+        install.write("dizio.txt", sole + luna);
+        setModified(host, stamp);
+        QCOMPARE(store.read()->field(1, 1), QStringLiteral("luna"));
+    }
+    // another program appends after it
+    {
+        DictionaryStore store;
+        install.write("dizio.txt", sole);
+        setModified(host, old);
+        store.read();
+        QVERIFY(store.append(shared::paths::dizio, casa, &error));
+        QFile file(host);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(luna);
+        file.close();
+        QCOMPARE(store.read()->size(), 3);
+    }
+    // the file replaced by another one before the append
+    {
+        DictionaryStore store;
+        install.write("dizio.txt", sole);
+        setModified(host, old);
+        store.read();
+        QVERIFY(QFile::remove(host));
+        install.write("dizio.txt", luna);
+        setModified(host, old);
+        QVERIFY(store.append(shared::paths::dizio, casa, &error));
+        QCOMPARE(store.read()->field(0, 1), QStringLiteral("luna"));
+        QCOMPARE(store.read()->size(), 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStore)
