@@ -127,6 +127,7 @@ void TestNameWriter::enterWritesTheLine()
     for (const QString &code : chartAndRuleCodes())
         f.addPicture(code);
     f.type(14); // a line before the name: its display is cleared
+    f.m.codicecorrente.clear(); // no key's code goes before the name (see signChosenBeforeEnterComesFirst)
     NameWriter writer(f.m, f.display, f.line);
     writer.Text1_KeyPress(13, name);
 

@@ -63,7 +63,7 @@ void TestStartup::startValues()
     AppFixture f(true);
     f.nemtaro.Form_Load();
 
-    QCOMPARE(f.dialogs.boxes().size(), 0);
+    QCOMPARE(f.dialogs.shown(), QString());
     QCOMPARE(f.ends, 0);
     QCOMPARE(platform::BusyPointer::depth(), 0);
 
@@ -131,7 +131,7 @@ void TestStartup::searchMode()
     f.install.write("settaggi/conf.cfg", file);
     f.nemtaro.Form_Load();
 
-    QCOMPARE(f.dialogs.boxes().size(), 0);
+    QCOMPARE(f.dialogs.shown(), QString());
     QCOMPARE(f.m.modoricerca, mode);
     QCOMPARE(checkedItems(f.form1), checked);
     QVERIFY(!f.form1.action("mancante")->isEnabled());
@@ -174,7 +174,7 @@ void TestStartup::brokenInstall()
     if (fifo)
         QVERIFY(!fifo->readerBlocked());
 
-    QCOMPARE(f.dialogs.boxes().size(), 1);
+    QCOMPARE(f.dialogs.shown(), QStringLiteral("ATTENZIONE INSTALLAZIONE ERRATA       "));
     const ScriptedDialogs::Box box = f.dialogs.boxes().first();
     QCOMPARE(box.text, installText);
     QCOMPARE(box.title, installTitle);
@@ -230,7 +230,7 @@ void TestStartup::badSetting()
     f.dialogs.answerOk();
     f.nemtaro.Form_Load();
 
-    QCOMPARE(f.dialogs.boxes().size(), 1);
+    QCOMPARE(f.dialogs.shown(), QStringLiteral("ATTENZIONE"));
     const ScriptedDialogs::Box box = f.dialogs.boxes().first();
     QCOMPARE(box.text, QStringLiteral("Il file di configurazione %1 è vuoto o non contiene un valore valido.\r\r"
                                       "Verrà usato il valore predefinito.").arg(path));
@@ -255,7 +255,7 @@ void TestStartup::missingKeyPicture()
     f.dialogs.answerOk();
     f.nemtaro.Form_Load();
 
-    QCOMPARE(f.dialogs.boxes().size(), 1);
+    QCOMPARE(f.dialogs.shown(), QStringLiteral("ERRORE DI SISTEMA"));
     const ScriptedDialogs::Box box = f.dialogs.boxes().first();
     QCOMPARE(box.text, folderText);
     QCOMPARE(box.title, QStringLiteral("ERRORE DI SISTEMA"));
@@ -279,7 +279,7 @@ void TestStartup::secondRunResetsAndKeeps()
 {
     AppFixture f(true);
     f.nemtaro.Form_Load();
-    QCOMPARE(f.dialogs.boxes().size(), 0);
+    QCOMPARE(f.dialogs.shown(), QString());
 
     // the user moves the keyboard to group c...
     f.nemtaro.keyboard.setHScroll1(3);
@@ -317,7 +317,7 @@ void TestStartup::secondRunResetsAndKeeps()
     f.install.write("settaggi/conf.cfg", " 2 \r\n");
 
     f.nemtaro.Form_Load();
-    QCOMPARE(f.dialogs.boxes().size(), 0);
+    QCOMPARE(f.dialogs.shown(), QString());
 
     // reset
     QCOMPARE(f.m.gruppo, 1);

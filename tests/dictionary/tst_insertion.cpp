@@ -226,7 +226,7 @@ void TestInsertion::appended()
     rig.display.show(0, rig.m.dirgeroglifici, QStringLiteral("a01"), 0);
     rig.insertion.Command1_Click();
 
-    QVERIFY(rig.dialogs.boxes().isEmpty());
+    QCOMPARE(rig.dialogs.shown(), QString());
     QVERIFY(!rig.insertion.open());
     QCOMPARE(rig.dizio(), after);
     QCOMPARE(rig.m.camponote, camponote);
@@ -298,7 +298,7 @@ void TestInsertion::failedAppend()
     rig.dialogs.answerOk();
     rig.insertion.Command1_Click();
 
-    QCOMPARE(rig.dialogs.boxes().size(), 1);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("ERRORE"));
     QVERIFY(rig.dialogs.texts().first().contains(QStringLiteral("dizio.txt")));
     QVERIFY(rig.dialogs.texts().first().contains(QStringLiteral("La voce non è stata inserita.")));
     QCOMPARE(rig.dialogs.boxes().first().icon, platform::Icon::Critical);
@@ -317,7 +317,7 @@ void TestInsertion::unreadableDictionary()
     rig.dialogs.answerOk();
     rig.insertion.Command1_Click();
 
-    QCOMPARE(rig.dialogs.boxes().size(), 1);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("ERRORE"));
     QVERIFY(rig.dialogs.texts().first().contains(QStringLiteral("dizio.txt")));
     QVERIFY(rig.insertion.open());
     QCOMPARE(rig.insertion.text(1), QStringLiteral("sole"));
@@ -371,7 +371,7 @@ void TestInsertion::countMissingDictionary()
     InsertionRig rig;
     rig.dialogs.answerOk();
     rig.count.codice_Click();
-    QCOMPARE(rig.dialogs.boxes().size(), 1);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("ERRORE"));
     QVERIFY(rig.dialogs.texts().first().contains(QStringLiteral("dizio.txt")));
     QCOMPARE(rig.dialogs.boxes().first().icon, platform::Icon::Critical);
 
@@ -380,7 +380,7 @@ void TestInsertion::countMissingDictionary()
     rig.dialogs.clear();
     rig.dialogs.answerOk(2);
     rig.count.codice_Click();
-    QCOMPARE(rig.dialogs.texts().size(), 2);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("Visualizza | Visualizza"));
     QVERIFY(rig.dialogs.texts().first().endsWith(QStringLiteral(":  2")));
     QVERIFY(rig.dialogs.texts().last().contains(QStringLiteral("incompleta")));
 }

@@ -111,7 +111,7 @@ void TestItalianSearch::wordList()
     QVERIFY(rig.search.open());
     QCOMPARE(listed(rig.search), combo1);
     QCOMPARE(rig.search.text(), QString());
-    QVERIFY(rig.dialogs.boxes().isEmpty());
+    QCOMPARE(rig.dialogs.shown(), QString());
     QCOMPARE(platform::BusyPointer::depth(), 0);
     // the whole file was read: its last entry stays, as written
     if (!meanings.isEmpty()) {
@@ -216,7 +216,7 @@ void TestItalianSearch::cercaAgainAfterCancel()
     rig.search.Command1_Click();
     rig.answers(QStringLiteral("OOOO"));
     rig.search.Command1_Click();
-    QCOMPARE(rig.dialogs.texts().size(), 6);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("Traduzione | Ricerca italiano-geroglifico | Traduzione | Ricerca italiano-geroglifico | Traduzione | Ricerca italiano-geroglifico"));
     QCOMPARE(rig.m.codicecorrente, QStringLiteral("a02"));
 }
 
@@ -392,7 +392,7 @@ void TestItalianSearch::brokenEnd()
     rig.dialogs.answerInput(QStringLiteral("casa"));
     rig.answers(QStringLiteral("OOOO"));
     rig.search.Command3_Click();
-    QCOMPARE(rig.dialogs.texts().size(), 5);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("CERCA | Traduzione | Ricerca italiano-geroglifico | ATTENZIONE | SISTEMA:"));
     QVERIFY(rig.dialogs.texts().at(3).contains(QStringLiteral("incompleta")));
     QCOMPARE(rig.dialogs.texts().at(4), fine);
     QCOMPARE(rig.m.codicecorrente, QStringLiteral("A01"));

@@ -129,7 +129,7 @@ void TestSearch::cancelAtFirstHit()
     rig.dialogs.answer(Answer::Cancel);
     rig.search(3, "b01a01");
 
-    QCOMPARE(rig.dialogs.boxes().size(), 1); // no closing message
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("Traduzione")); // no closing message
     QCOMPARE(rig.cellCodes().mid(0, 4), (QStringList{"b01", "a01", "a02", ""}));
     QCOMPARE(rig.m.campoitaliano, QStringLiteral("ACQUA"));
     QCOMPARE(rig.m.campotraslitterazione, QStringLiteral("mw"));
@@ -192,7 +192,7 @@ void TestSearch::missingSignGone()
     SearchRig rig(*m_install);
     rig.m.campoitaliano = QStringLiteral("prima");
     rig.search(6, "a01a02");
-    QVERIFY(rig.dialogs.boxes().isEmpty());
+    QCOMPARE(rig.dialogs.shown(), QString());
     QCOMPARE(rig.m.campoitaliano, QStringLiteral("prima"));
 }
 
@@ -217,7 +217,7 @@ void TestSearch::emptyLineOpensItalianSearch()
     rig.m.schedeaperte = schedeaperte;
     rig.search(uint8_t(mode), QString());
     QCOMPARE(calls, (schedeaperte ? QStringList{"Form6", "italiano"} : QStringList{"italiano"}));
-    QVERIFY(rig.dialogs.boxes().isEmpty());
+    QCOMPARE(rig.dialogs.shown(), QString());
 }
 
 void TestSearch::wordSplitInMode2()
@@ -229,7 +229,7 @@ void TestSearch::wordSplitInMode2()
     rig.m.schedeaperte = true;
     rig.search(2, "a01a02");
     QCOMPARE(calls, (QStringList{"Form6", "traduzione"}));
-    QVERIFY(rig.dialogs.boxes().isEmpty());
+    QCOMPARE(rig.dialogs.shown(), QString());
 
     // without the cards window open it is not shown
     calls.clear();
@@ -259,7 +259,7 @@ void TestSearch::attachedPicture()
     SearchRig rig(*m_install);
     rig.dialogs.answer(Answer::Cancel);
     rig.search(uint8_t(mode), line);
-    QCOMPARE(rig.dialogs.boxes().size(), 1);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("Traduzione"));
     QVERIFY(rig.dialogs.boxes().first().text.endsWith("Note: *C:\\programmi\\Sabrel\\img\\pane.png"));
     QCOMPARE(rig.picture.shown, shown);
     QCOMPARE(rig.picture.pictures.size(), shown);
@@ -286,7 +286,7 @@ void TestSearch::attachedPictureMissing()
     QFile::remove(rig.install.host("img/pane.png"));
     rig.dialogs.answerOk(2);
     rig.search(3, "c01");
-    QCOMPARE(rig.dialogs.boxes().size(), 2);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("Traduzione | ERRORE"));
     const auto &error = rig.dialogs.boxes().last();
     QCOMPARE(error.text, QStringLiteral("C'e' un errore nel file dizio.txt ERR> 53\nImpossibile trovare il file "
                                         "C:\\programmi\\Sabrel\\img\\pane.png\nCi sono caratteri in meno o in più nel file !"));

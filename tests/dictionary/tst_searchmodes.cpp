@@ -87,7 +87,7 @@ void TestSearchModes::menuItem()
     (modes.*click)();
     QCOMPARE(menu.Label1, label);
     QCOMPARE(install.read("settaggi/conf.cfg"), " " + QByteArray::number(mode) + " \r\n");
-    QVERIFY(dialogs.boxes().isEmpty());
+    QCOMPARE(dialogs.shown(), QString());
 }
 
 void TestSearchModes::mancante()
@@ -134,7 +134,7 @@ void TestSearchModes::confCfgCannotBeWritten()
     shared::SearchMenu menu;
     SearchModes modes(m, menu, dialogs);
     modes.finisce_Click();
-    QCOMPARE(dialogs.boxes().size(), 1);
+    QCOMPARE(dialogs.shown(), QStringLiteral("Messaggio di sistema"));
     const auto &box = dialogs.boxes().first();
     QVERIFY(box.text.startsWith("Impossibile scrivere il file C:\\programmi\\Sabrel\\settaggi\\conf.cfg"));
     QVERIFY(box.text.contains("al prossimo avvio non sarà ricordato"));

@@ -143,7 +143,7 @@ void TestWindows::italiano()
     const QPoint at = list->visualRect(list->model()->index(1, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(edit->text(), QStringLiteral("sole"));
-    QVERIFY(rig.dialogs.boxes().isEmpty());
+    QCOMPARE(rig.dialogs.shown(), QString());
     rig.dialogs.answerOk(2);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(edit->text(), QStringLiteral("sole"));
@@ -155,7 +155,7 @@ void TestWindows::italiano()
     QCOMPARE(rig.search.text(), QStringLiteral("solex"));
     rig.dialogs.clear();
     QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
-    QVERIFY(rig.dialogs.boxes().isEmpty());
+    QCOMPARE(rig.dialogs.shown(), QString());
 
     // the arrows of the edit field pick from the list; the list is no tab stop of its own
     window->activateWindow();
@@ -191,7 +191,7 @@ void TestWindows::inserimento()
     // a refusal keeps the window and what was typed
     rig.dialogs.answerOk();
     QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
-    QCOMPARE(rig.dialogs.texts().size(), 1);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("ERRORE"));
     QVERIFY(window && window->isVisible());
 
     QTest::keyClicks(text1, QStringLiteral("casa"));

@@ -151,7 +151,7 @@ void TestWordSplit::theBox()
     rig.pointerDialogs.watch = [&] { return QStringList{rig.display.cell(0).code, rig.display.cell(1).code, rig.display.cell(2).code}; };
     rig.split.traduzione();
 
-    QCOMPARE(rig.pointerDialogs.boxes().size(), 1);
+    QCOMPARE(rig.pointerDialogs.shown(), QStringLiteral("traduzione:"));
     const auto &b = rig.pointerDialogs.boxes().first();
     QCOMPARE(b.text, QStringLiteral("1 - CASA BELLA\n\npr.t\n\nuna nota, con virgola"));
     QCOMPARE(b.title, QStringLiteral("traduzione:"));
@@ -222,7 +222,7 @@ void TestWordSplit::missingDictionary()
     rig.pointerDialogs.answerOk();
     rig.split.traduzione();
 
-    QCOMPARE(rig.pointerDialogs.boxes().size(), 1);
+    QCOMPARE(rig.pointerDialogs.shown(), QStringLiteral("ERRORE"));
     QVERIFY(rig.pointerDialogs.texts().first().contains(QStringLiteral("dizio.txt")));
     QCOMPARE(rig.pointerDialogs.boxes().first().icon, platform::Icon::Critical);
     QCOMPARE(rig.m.lineadisplay, QStringLiteral("a01a02"));
@@ -233,7 +233,7 @@ void TestWordSplit::missingDictionary()
     // an empty line reads nothing, so it needs no dictionary
     rig.m.lineadisplay.clear();
     rig.split.traduzione();
-    QCOMPARE(rig.pointerDialogs.boxes().size(), 1);
+    QCOMPARE(rig.pointerDialogs.shown(), QStringLiteral("ERRORE"));
 }
 
 void TestWordSplit::brokenEnd()
@@ -245,7 +245,7 @@ void TestWordSplit::brokenEnd()
     rig.split.traduzione();
 
     // the half entry at the end is no word; the user is told once
-    QCOMPARE(rig.pointerDialogs.texts().size(), 2);
+    QCOMPARE(rig.pointerDialogs.shown(), QStringLiteral("ATTENZIONE | traduzione:"));
     QVERIFY(rig.pointerDialogs.texts().at(0).contains(QStringLiteral("incompleta")));
     QVERIFY(rig.pointerDialogs.texts().at(0).contains(QStringLiteral("dizio.txt")));
     QCOMPARE(rig.pointerDialogs.texts().at(1), box("UNO"));

@@ -78,7 +78,7 @@ void TestKeyPress::missingSign()
 
     rig.dialogs.answerOk();
     rig.kb.tasto_Click(p47Key);
-    QCOMPARE(rig.dialogs.boxes().size(), 1);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("Informazione"));
     verifyBox(rig.dialogs.boxes()[0], informazione, QStringLiteral("Informazione"), Icon::Information);
     verifyMissingSignMenu(rig.menu, label);
     QCOMPARE(int(rig.m.modoricerca), 6);
@@ -92,7 +92,7 @@ void TestKeyPress::missingSign()
     const int16_t pos = rig.m.posinserimento;
     rig.dialogs.answerOk();
     rig.kb.tasto_Click(p47Key);
-    QCOMPARE(rig.dialogs.boxes().size(), 2);
+    QCOMPARE(rig.dialogs.shown(), QStringLiteral("Informazione | Info"));
     verifyBox(rig.dialogs.boxes()[1], info, QStringLiteral("Info"), Icon::Information);
     QCOMPARE(rig.texts.statusCodice, QStringLiteral("Codice: p47"));
     QCOMPARE(rig.inserted.size(), 1);
@@ -160,7 +160,7 @@ void TestKeyPress::position()
     QCOMPARE(rig.inserted.size(), 1);
     QCOMPARE(int(rig.inserted[0].pos), after);
     QVERIFY(rig.inserted[0].ownVariables);
-    QVERIFY(rig.dialogs.boxes().isEmpty());
+    QCOMPARE(rig.dialogs.shown(), QString());
 }
 
 void TestKeyPress::easy_data()

@@ -8,10 +8,12 @@
 
 LineFixture::LineFixture(int pictures)
     : line(m, display, menu, dialogs, [this] { ++cardsShown; })
+    , keyboard(m, keys, menu, texts, dialogs, [this](QString &code, int16_t &pos) { line.inserisci(code, pos); })
 {
     platform::setBeepHandler([this] { ++beeps; });
     m.dirgeroglifici = shared::paths::defaultSignFolder;
     m.modoricerca = shared::terminepresente;
+    m.gruppo = 1;
     display.setBorder(0, true);
     for (int n = 1; n <= pictures; ++n)
         addPicture(sign(n));
@@ -48,9 +50,8 @@ void LineFixture::removePicture(const QString &code)
 
 void LineFixture::press(const QString &code)
 {
-    m.posinserimento = m.cursore < 11 ? shared::word(3 * m.cursore) : shared::word(m.posinserimento + 3);
-    QString c = code;
-    line.inserisci(c, m.posinserimento);
+    m.tabellatasti[m.gruppo][0] = code;
+    keyboard.tasto_Click(0);
 }
 
 void LineFixture::type(int n)

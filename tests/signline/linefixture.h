@@ -2,6 +2,9 @@
 #include "scripteddialogs.h"
 #include "testinstall.h"
 
+#include "keyboard/keyboard.h"
+#include "keyboard/keys.h"
+#include "shared/maintexts.h"
 #include "shared/modulo1.h"
 #include "shared/searchmenu.h"
 #include "signline/display.h"
@@ -27,7 +30,8 @@ public:
     void addPicture(const QString &code);
     void removePicture(const QString &code);
 
-    // A key press: the position rule of the keyboard, then inserisci.
+    // A key press through the keyboard: the code stands on key 0 of the group,
+    // which is pressed; the keyboard sets the position and calls inserisci.
     void press(const QString &code);
     // Signs 1..n typed key by key on the line as it is.
     void type(int n);
@@ -54,5 +58,8 @@ public:
     ScriptedDialogs dialogs;
     int cardsShown = 0;
     signline::SignLine line;
+    keyboard::Keys keys;
+    shared::MainTexts texts;
+    keyboard::Keyboard keyboard;
     int beeps = 0;
 };

@@ -187,7 +187,7 @@ void TestInsertion::unwritableSnapshot()
             limit.emplace(8);
         f.press(L::sign(4));
     }
-    QCOMPARE(f.dialogs.boxes().size(), 1);
+    QCOMPARE(f.dialogs.shown(), QStringLiteral("ATTENZIONE"));
     f.line.undo_Click();
     QCOMPARE(f.beeps, 2);
     QCOMPARE(f.m.lineadisplay, L::codes(1, 3) + L::sign(4));

@@ -81,7 +81,7 @@ void TestMoves::startOnEmptyLine()
     L f;
     f.dialogs.answerOk();
     f.run("S E R L");
-    QCOMPARE(f.dialogs.boxes().size(), 1);
+    QCOMPARE(f.dialogs.shown(), QStringLiteral("Messaggio di sistema"));
     const auto &box = f.dialogs.boxes().first();
     QCOMPARE(box.text, QString::fromUtf8("Questo pulsante vi porta a inizio frase, ora non è scritto niente."));
     QCOMPARE(box.title, QStringLiteral("Messaggio di sistema"));
@@ -167,7 +167,7 @@ void TestMoves::frase()
     f.m.lineadisplay = line;
     f.dialogs.answerOk();
     f.line.frase_Click();
-    QCOMPARE(f.dialogs.boxes().size(), 1);
+    QCOMPARE(f.dialogs.shown(), QStringLiteral("sistema"));
     const auto &box = f.dialogs.boxes().first();
     QCOMPARE(box.text, "Codice frase: " + line + "\r\rNumero caratteri: " + count);
     QCOMPARE(box.title, QStringLiteral("sistema"));

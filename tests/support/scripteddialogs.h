@@ -39,6 +39,9 @@ public:
     const QList<Box> &boxes() const { return m_boxes; }
     QStringList texts() const;
     QStringList titles() const;
+    // The titles of the boxes shown, in order, joined by " | ": compared as one
+    // text, a failure names the box that came or did not come.
+    QString shown() const { return titles().join(QLatin1String(" | ")); }
     void clear();
     // Answers the script holds that no box has taken.
     qsizetype pending() const { return m_answers.size() + m_inputs.size() + m_colours.size() + m_files.size(); }
