@@ -3,6 +3,7 @@
 #include "platform/drives.h"
 #include "ui/colour.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -76,6 +77,15 @@ std::optional<QString> runFileDialog(QFileDialog &dialog, const QString &filter,
 
 } // namespace
 
+// A box comes over the window the user works in, which has the focus back
+// afterwards; before any window is active, over the main one.
+QWidget *QtDialogs::owner() const
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return m_parent;
+}
+
 QString displayText(const QString &text)
 {
     QString out = text;
@@ -86,7 +96,7 @@ QString displayText(const QString &text)
 Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, int defaultButton,
                           const QString &title, bool systemModal)
 {
-    QMessageBox box(iconOf(icon), title, displayText(text), QMessageBox::NoButton, m_parent);
+    QMessageBox box(iconOf(icon), title, displayText(text), QMessageBox::NoButton, owner());
     // dictionary texts may hold "<i>" and the like: never read them as markup
     box.setTextFormat(Qt::PlainText);
     if (systemModal)
@@ -113,7 +123,7 @@ Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, int d
 std::optional<QString> QtDialogs::input(const QString &prompt, const QString &title, const QString &defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, title, displayText(prompt), QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(owner(), title, displayText(prompt), QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -121,7 +131,7 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
 
 std::optional<quint32> QtDialogs::chooseColour(quint32 initial)
 {
-    const QColor chosen = QColorDialog::getColor(colourOf(initial), m_parent);
+    const QColor chosen = QColorDialog::getColor(colourOf(initial), owner());
     if (!chosen.isValid())
         return std::nullopt;
     return colourref(chosen);
@@ -130,7 +140,7 @@ std::optional<quint32> QtDialogs::chooseColour(quint32 initial)
 std::optional<QString> QtDialogs::openFile(const QString &title, const QString &folder, const QString &filter,
                                            int filterIndex)
 {
-    QFileDialog dialog(m_parent, title, hostFolder(folder));
+    QFileDialog dialog(owner(), title, hostFolder(folder));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return runFileDialog(dialog, filter, filterIndex);
@@ -139,7 +149,7 @@ std::optional<QString> QtDialogs::openFile(const QString &title, const QString &
 std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &folder, const QString &filter,
                                            int filterIndex, bool askOverwrite)
 {
-    QFileDialog dialog(m_parent, title, hostFolder(folder));
+    QFileDialog dialog(owner(), title, hostFolder(folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !askOverwrite);

@@ -23,6 +23,8 @@ public:
                                     int filterIndex, bool askOverwrite) override;
 
 private:
+    QWidget *owner() const;
+
     QPointer<QWidget> m_parent;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/qtdialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -24,6 +25,8 @@ private slots:
     void message();
     void fileDialog_data();
     void fileDialog();
+    void overTheActiveWindow_data();
+    void overTheActiveWindow();
 };
 
 void TestQtDialogs::message_data()
@@ -141,6 +144,52 @@ void TestQtDialogs::fileDialog()
     if (save)
         QCOMPARE(confirms, askOverwrite);
     QCOMPARE(chosen, std::optional(picked));
+}
+
+void TestQtDialogs::overTheActiveWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("otherActive");
+
+    for (const char *kind : {"message", "input", "colour", "open"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 over the window in use").arg(kind))) << kind << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1 with no window active").arg(kind))) << kind << false;
+    }
+}
+
+// A box asked from a window of its own (the colour window, the folder
+// chooser) comes over that window and gives it back the focus, so that
+// window does not end up behind the main one.
+void TestQtDialogs::overTheActiveWindow()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, otherActive);
+
+    QWidget main;
+    QWidget other;
+    if (otherActive) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    QWidget *owner = nullptr;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        owner = box->parentWidget();
+        static_cast<QDialog *>(box)->reject();
+    });
+    ui::QtDialogs dialogs;
+    dialogs.setParent(&main);
+    if (kind == QLatin1String("message"))
+        dialogs.message(QStringLiteral("Testo"), Buttons::OkCancel, platform::Icon::None, 1, QStringLiteral("Titolo"), false);
+    else if (kind == QLatin1String("input"))
+        dialogs.input(QStringLiteral("Nome"), QStringLiteral("Titolo"), QString());
+    else if (kind == QLatin1String("colour"))
+        dialogs.chooseColour(0);
+    else
+        dialogs.openFile(QStringLiteral("Apri"), QDir::tempPath(), QStringLiteral("Tutti|*.*"), 1);
+    QCOMPARE(owner, otherActive ? &other : &main);
 }
 
 QTEST_MAIN(TestQtDialogs)
