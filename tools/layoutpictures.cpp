@@ -72,6 +72,10 @@ void drawNumber(QPainter &painter, const SignDrawing &drawing, int number, const
                      Qt::AlignCenter, QLocale(QLocale::Italian).toString(number));
 }
 
+// Form3 is 7200 twips wide: of the examples picture it shows the first 480
+// pixels, so the examples keep to them.
+constexpr int examplesShown = 480;
+
 QImage examplesPicture(const SignDrawing &drawing, const QString &fontPath)
 {
     QImage picture = papyrusSheet(500, 200);
@@ -79,11 +83,12 @@ QImage examplesPicture(const SignDrawing &drawing, const QString &fontPath)
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont font = latinFont(fontPath, 18);
     const int examples[] = {23, 1325, 20004, 1100000};
+    const int half = examplesShown / 2;
     for (int i = 0; i < 4; ++i)
-        drawNumber(painter, drawing, examples[i], QRectF(10 + 245 * (i % 2), 8 + 96 * (i / 2), 235, 88), font);
+        drawNumber(painter, drawing, examples[i], QRectF(10 + half * (i % 2), 8 + 96 * (i / 2), half - 20, 88), font);
     painter.setPen(QPen(ink, 1));
-    painter.drawLine(250, 12, 250, 188);
-    painter.drawLine(14, 100, 486, 100);
+    painter.drawLine(half, 12, half, 188);
+    painter.drawLine(14, 100, examplesShown - 14, 100);
     return picture;
 }
 

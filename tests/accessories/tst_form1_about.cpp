@@ -103,6 +103,13 @@ void TestForm1About::numerals()
         QVERIFY(form3->Label1[i]->y() > form3->Command1[i]->geometry().bottom());
     }
     QCOMPARE(form3->Picture1->pixmap().size(), QSize(500, 200));
+    // the picture box reaches past the window's edge: the examples keep to the part shown
+    const QImage examples = form3->Picture1->pixmap().toImage();
+    const int shown = form3->width() - form3->Picture1->x();
+    QCOMPARE(shown, 480);
+    for (int x = shown; x < examples.width(); ++x)
+        for (int y = 0; y < examples.height(); ++y)
+            QVERIFY2(examples.pixel(x, y) == examples.pixel(0, 0), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     QTest::mouseClick(form3->Command1[3], Qt::LeftButton);
     QVERIFY(rig->dialogs.boxes().isEmpty());
 }
