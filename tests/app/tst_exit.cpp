@@ -1,4 +1,4 @@
-#include "appfixture.h"
+#include "form1rig.h"
 
 #include <QAction>
 #include <QTest>
@@ -39,8 +39,8 @@ void TestExit::questions()
     QFETCH(QList<Answer>, answers);
     QFETCH(QList<Icon>, icons);
     QFETCH(int, ends);
-    AppFixture f;
-    f.nemtaro.Form_Load();
+    Form1Rig f(Form1Rig::Install::Small, Form1Rig::Start::NotStarted);
+    f.n.Form_Load();
     f.m.lineadisplay = QStringLiteral("a01b02");
     f.form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.form1));

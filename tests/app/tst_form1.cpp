@@ -1,4 +1,4 @@
-#include "appfixture.h"
+#include "form1rig.h"
 
 #include "ui/picturebox.h"
 
@@ -197,21 +197,21 @@ void TestForm1::menuItems()
 
 void TestForm1::redrawsFromState()
 {
-    AppFixture f;
-    f.nemtaro.Form_Load();
+    Form1Rig f(Form1Rig::Install::Small, Form1Rig::Start::NotStarted);
+    f.n.Form_Load();
     ui::PictureBox *cell = f.form1.Tavrel[2];
     const QPoint restingPlace = cell->pos();
     const qint64 keyIcon = f.form1.tasto[0]->icon().cacheKey();
 
-    QVERIFY(f.nemtaro.display.show(2, f.m.dirgeroglifici, QStringLiteral("a03")));
-    f.nemtaro.display.setRaised(2, true);
-    f.nemtaro.display.setTooltip(2, QStringLiteral("a03"));
-    f.nemtaro.keys[1] = {};
-    f.nemtaro.searchMenu.Cerca = true;
-    f.nemtaro.searchMenu.Label1 = QStringLiteral("TIPO RICERCA: Cerca Simile");
-    f.nemtaro.mainTexts.statusCodice = QStringLiteral("Codice: a03");
-    f.nemtaro.colours.Frame1 = 0x0000FF;
-    f.nemtaro.refresh();
+    QVERIFY(f.n.display.show(2, f.m.dirgeroglifici, QStringLiteral("a03")));
+    f.n.display.setRaised(2, true);
+    f.n.display.setTooltip(2, QStringLiteral("a03"));
+    f.n.keys[1] = {};
+    f.n.searchMenu.Cerca = true;
+    f.n.searchMenu.Label1 = QStringLiteral("TIPO RICERCA: Cerca Simile");
+    f.n.mainTexts.statusCodice = QStringLiteral("Codice: a03");
+    f.n.colours.Frame1 = 0x0000FF;
+    f.n.refresh();
 
     QVERIFY(cell->hasPicture());
     QCOMPARE(cell->accessibleName(), QStringLiteral("a03"));
@@ -225,9 +225,9 @@ void TestForm1::redrawsFromState()
     QCOMPARE(f.form1.Panel[2]->text(), QStringLiteral("Codice: a03"));
     QCOMPARE(f.form1.Frame1->palette().color(QPalette::Window), QColor(Qt::red));
 
-    f.nemtaro.display.setRaised(2, false);
-    f.nemtaro.display.clearPicture(2);
-    f.nemtaro.refresh();
+    f.n.display.setRaised(2, false);
+    f.n.display.clearPicture(2);
+    f.n.refresh();
     QCOMPARE(cell->pos(), restingPlace);
     QVERIFY(!cell->hasPicture());
     QCOMPARE(cell->accessibleName(), QString());
@@ -244,11 +244,11 @@ void TestForm1::borderMarkAllRound_data()
 void TestForm1::borderMarkAllRound()
 {
     QFETCH(int, cell);
-    AppFixture f;
-    f.nemtaro.Form_Load();
-    f.nemtaro.display.clearBorders();
-    f.nemtaro.display.setBorder(cell, true);
-    f.nemtaro.refresh();
+    Form1Rig f(Form1Rig::Install::Small, Form1Rig::Start::NotStarted);
+    f.n.Form_Load();
+    f.n.display.clearBorders();
+    f.n.display.setBorder(cell, true);
+    f.n.refresh();
 
     // the cells overlap by a pixel: the marked one must show its border on all four sides
     const QImage client = f.form1.centralWidget()->grab().toImage();

@@ -1,4 +1,4 @@
-#include "appfixture.h"
+#include "form1rig.h"
 #include "namedpipe.h"
 
 #include "ui/picturebox.h"
@@ -60,8 +60,8 @@ private slots:
 
 void TestStartup::startValues()
 {
-    AppFixture f(true);
-    f.nemtaro.Form_Load();
+    Form1Rig f(Form1Rig::Install::Demo, Form1Rig::Start::NotStarted);
+    f.n.Form_Load();
 
     QCOMPARE(f.dialogs.shown(), QString());
     QCOMPARE(f.ends, 0);
@@ -76,7 +76,7 @@ void TestStartup::startValues()
     QCOMPARE(f.form1.Tavrel[7]->backColour(), teal);
     QCOMPARE(windowColourOf(f.form1.centralWidget()), grey);
     QCOMPARE(windowColourOf(f.form1.Frame1), grey);
-    cards::Form6 *form6 = f.nemtaro.form6IfLoaded();
+    cards::Form6 *form6 = f.n.form6IfLoaded();
     QVERIFY(form6);
     QVERIFY(form6->isHidden());
     QCOMPARE(form6->windowTitle(), QStringLiteral("Schede"));
@@ -96,7 +96,7 @@ void TestStartup::startValues()
     for (int k = 0; k < 53; ++k) {
         const QString code = QStringLiteral("a%1").arg(k + 1, 2, 10, QLatin1Char('0'));
         QCOMPARE(f.m.tabellatasti[1][k], code);
-        QCOMPARE(f.nemtaro.keys[k].code, code);
+        QCOMPARE(f.n.keys[k].code, code);
         QVERIFY(!f.form1.tasto[k]->icon().isNull());
         QCOMPARE(f.form1.tasto[k]->accessibleName(), code);
     }
@@ -127,9 +127,9 @@ void TestStartup::searchMode()
     QFETCH(int, mode);
     QFETCH(QString, checked);
     QFETCH(QString, label);
-    AppFixture f;
+    Form1Rig f(Form1Rig::Install::Small, Form1Rig::Start::NotStarted);
     f.install.write("settaggi/conf.cfg", file);
-    f.nemtaro.Form_Load();
+    f.n.Form_Load();
 
     QCOMPARE(f.dialogs.shown(), QString());
     QCOMPARE(f.m.modoricerca, mode);
@@ -157,7 +157,7 @@ void TestStartup::brokenInstall()
 {
     QFETCH(QString, remove);
     QFETCH(bool, pipe);
-    AppFixture f;
+    Form1Rig f(Form1Rig::Install::Small, Form1Rig::Start::NotStarted);
     if (remove == QLatin1String("SABREL"))
         QVERIFY(QDir(f.install.driveC() + "/programmi").rename("Sabrel", "SABREL"));
     else
@@ -170,7 +170,7 @@ void TestStartup::brokenInstall()
     const QString held = remove == QLatin1String("SABREL") ? "SABREL" : "Sabrel";
     QTest::ignoreMessage(QtWarningMsg, qPrintable("Nemtaro: cartella di installazione cercata in "
                                                   + f.install.driveC() + "/programmi/" + held));
-    f.nemtaro.Form_Load();
+    f.n.Form_Load();
     if (fifo)
         QVERIFY(!fifo->readerBlocked());
 
@@ -182,10 +182,10 @@ void TestStartup::brokenInstall()
     QCOMPARE(box.icon, Icon::Critical);
     QVERIFY(box.systemModal);
     QCOMPARE(f.ends, 1);
-    QVERIFY(f.nemtaro.ended());
+    QVERIFY(f.n.ended());
     // the handler stopped there: no key was loaded
     QVERIFY(f.m.tabellatasti[1][0].isEmpty());
-    QVERIFY(f.nemtaro.keys[0].picture.isNull());
+    QVERIFY(f.n.keys[0].picture.isNull());
 }
 
 void TestStartup::badSetting_data()
@@ -222,13 +222,13 @@ void TestStartup::badSetting()
     QFETCH(int, mode);
     QFETCH(quint32, displayColour);
     QFETCH(quint32, windowColour);
-    AppFixture f;
+    Form1Rig f(Form1Rig::Install::Small, Form1Rig::Start::NotStarted);
     f.install.write("settaggi/conf.cfg", " 4 \r\n");
     f.install.write("settaggi/coloreD.prf", " 255 \r\n");
     f.install.write("settaggi/coloreF.prf", " 65280 \r\n");
     f.install.write(file, bytes);
     f.dialogs.answerOk();
-    f.nemtaro.Form_Load();
+    f.n.Form_Load();
 
     QCOMPARE(f.dialogs.shown(), QStringLiteral("ATTENZIONE"));
     const ScriptedDialogs::Box box = f.dialogs.boxes().first();
@@ -242,18 +242,18 @@ void TestStartup::badSetting()
     QCOMPARE(f.ends, 0);
     QCOMPARE(f.m.modoricerca, mode);
     QCOMPARE(checkedItems(f.form1), QString(mode == 1 ? "Uguale" : "inizia"));
-    QCOMPARE(f.nemtaro.colours.Tavrel, displayColour);
-    QCOMPARE(f.nemtaro.colours.Form1, windowColour);
+    QCOMPARE(f.n.colours.Tavrel, displayColour);
+    QCOMPARE(f.n.colours.Form1, windowColour);
     QCOMPARE(f.m.dirgeroglifici, QStringLiteral("C:\\Programmi\\Sabrel\\GR"));
-    QCOMPARE(f.nemtaro.keys[52].code, QStringLiteral("a53"));
+    QCOMPARE(f.n.keys[52].code, QStringLiteral("a53"));
 }
 
 void TestStartup::missingKeyPicture()
 {
-    AppFixture f;
+    Form1Rig f(Form1Rig::Install::Small, Form1Rig::Start::NotStarted);
     QVERIFY(QFile::remove(f.install.host("GR/a10.gif")));
     f.dialogs.answerOk();
-    f.nemtaro.Form_Load();
+    f.n.Form_Load();
 
     QCOMPARE(f.dialogs.shown(), QStringLiteral("ERRORE DI SISTEMA"));
     const ScriptedDialogs::Box box = f.dialogs.boxes().first();
@@ -265,7 +265,7 @@ void TestStartup::missingKeyPicture()
     QCOMPARE(f.ends, 0);
 
     for (int k = 0; k < 53; ++k) {
-        QCOMPARE(!f.nemtaro.keys[k].picture.isNull(), k < 9);
+        QCOMPARE(!f.n.keys[k].picture.isNull(), k < 9);
         QCOMPARE(!f.form1.tasto[k]->icon().isNull(), k < 9);
         // the table entry is written before its picture is tried
         QCOMPARE(f.m.tabellatasti[1][k].isEmpty(), k > 9);
@@ -277,14 +277,14 @@ void TestStartup::missingKeyPicture()
 
 void TestStartup::secondRunResetsAndKeeps()
 {
-    AppFixture f(true);
-    f.nemtaro.Form_Load();
+    Form1Rig f(Form1Rig::Install::Demo, Form1Rig::Start::NotStarted);
+    f.n.Form_Load();
     QCOMPARE(f.dialogs.shown(), QString());
 
     // the user moves the keyboard to group c...
-    f.nemtaro.keyboard.setHScroll1(3);
+    f.n.keyboard.setHScroll1(3);
     QCOMPARE(f.m.gruppo, 3);
-    QCOMPARE(f.nemtaro.keys[0].code, QStringLiteral("c01"));
+    QCOMPARE(f.n.keys[0].code, QStringLiteral("c01"));
     // ...composes a line of 15 signs, the window ending at sign 15...
     for (int n = 1; n <= 15; ++n)
         f.m.lineadisplay += QStringLiteral("a%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -292,9 +292,9 @@ void TestStartup::secondRunResetsAndKeeps()
     f.m.posinserimento = 42;
     f.m.offsetdisplay = 9;
     for (int i = 0; i < 12; ++i)
-        QVERIFY(f.nemtaro.display.show(i, f.m.dirgeroglifici, f.m.lineadisplay.mid(3 * (i + 3), 3), i + 3));
-    f.nemtaro.display.clearBorders();
-    f.nemtaro.display.setBorder(4, true);
+        QVERIFY(f.n.display.show(i, f.m.dirgeroglifici, f.m.lineadisplay.mid(3 * (i + 3), 3), i + 3));
+    f.n.display.clearBorders();
+    f.n.display.setBorder(4, true);
     f.m.selezionecelle.fill(QStringLiteral("diss"));
     f.m.selezionecelle[4] = QStringLiteral("True");
     f.m.cellaselezionata = 4;
@@ -306,17 +306,17 @@ void TestStartup::secondRunResetsAndKeeps()
     f.m.memoriapreferiti = 5;
     f.m.schedeaperte = true;
     f.m.dirproposta = QStringLiteral("C:\\Altro");
-    f.nemtaro.mainTexts.Label2 = QStringLiteral("pre5");
-    f.nemtaro.searchMenu.mancanteEnabled = true;
-    f.nemtaro.searchMenu.mancante = true;
+    f.n.mainTexts.Label2 = QStringLiteral("pre5");
+    f.n.searchMenu.mancanteEnabled = true;
+    f.n.searchMenu.mancante = true;
     f.form1.Command2->show();
     f.form1.Cmd[2]->show();
-    f.nemtaro.form6IfLoaded()->close();
+    f.n.form6IfLoaded()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!f.nemtaro.form6IfLoaded());
+    QVERIFY(!f.n.form6IfLoaded());
     f.install.write("settaggi/conf.cfg", " 2 \r\n");
 
-    f.nemtaro.Form_Load();
+    f.n.Form_Load();
     QCOMPARE(f.dialogs.shown(), QString());
 
     // reset
@@ -329,13 +329,13 @@ void TestStartup::secondRunResetsAndKeeps()
     QCOMPARE(f.m.modoricerca, 2);
     QVERIFY(f.form1.Command2->isHidden());
     QVERIFY(f.form1.Cmd[2]->isHidden());
-    QVERIFY(f.nemtaro.form6IfLoaded());
-    QVERIFY(f.nemtaro.form6IfLoaded()->isHidden());
+    QVERIFY(f.n.form6IfLoaded());
+    QVERIFY(f.n.form6IfLoaded()->isHidden());
     for (int i = 0; i < 12; ++i)
         QCOMPARE(f.form1.Tavrel[i]->border(), i == 11);
 
     // kept: the letter box and the scroll bar name group c while the keys show a
-    QCOMPARE(f.nemtaro.keyboard.text1(), QStringLiteral("C"));
+    QCOMPARE(f.n.keyboard.text1(), QStringLiteral("C"));
     QCOMPARE(f.form1.Text1->text(), QStringLiteral("C"));
     QCOMPARE(f.form1.HScroll1->value(), 3);
     QCOMPARE(f.m.tabellatasti[3][52], QStringLiteral("c53"));
@@ -360,22 +360,22 @@ void TestStartup::secondRunResetsAndKeeps()
 
 void TestStartup::secondRunOnAnIncompleteFolder()
 {
-    AppFixture f;
-    f.nemtaro.Form_Load();
-    f.nemtaro.keyboard.setHScroll1(3);
+    Form1Rig f(Form1Rig::Install::Small, Form1Rig::Start::NotStarted);
+    f.n.Form_Load();
+    f.n.keyboard.setHScroll1(3);
     // the folder chooser confirmed a folder that holds a01 to a04 only
     for (const char *code : {"a01", "a02", "a03", "a04"})
         f.install.writeSign("Altro", QLatin1String(code));
     f.install.write("settaggi/conf2.cfg", "C:\\programmi\\Sabrel\\Altro\r\n");
     f.dialogs.answerOk();
-    f.nemtaro.Form_Load();
+    f.n.Form_Load();
 
     QCOMPARE(f.dialogs.texts(), QStringList{folderText});
     QCOMPARE(f.m.dirgeroglifici, QStringLiteral("C:\\programmi\\Sabrel\\Altro"));
     // the keys before the failing one show group a, the others keep group c
     for (int k = 0; k < 53; ++k) {
         const QString code = QStringLiteral("%1%2").arg(k < 4 ? 'a' : 'c').arg(k + 1, 2, 10, QLatin1Char('0'));
-        QCOMPARE(f.nemtaro.keys[k].code, code);
+        QCOMPARE(f.n.keys[k].code, code);
         QCOMPARE(f.form1.tasto[k]->accessibleName(), code);
     }
     QCOMPARE(f.m.tabellatasti[1][4], QStringLiteral("a05"));
