@@ -24,6 +24,7 @@ private slots:
     void cleanup();
     void readAtStartUp();
     void openingPlacesAndKeeps();
+    void tabStripStaysWhereScrolled();
     void everyBuiltInCard();
     void signClickInserts();
     void signClicksPastTheLineLimit();
@@ -121,6 +122,24 @@ void TestForm6::openingPlacesAndKeeps()
 }
 
 // Each tab shows every sign of its card file in the demo install.
+void TestForm6::tabStripStaysWhereScrolled()
+{
+    cards::Form6 &form6 = open();
+    QVERIFY(QTest::qWaitForWindowExposed(&form6));
+    auto *right = form6.TabStrip1->findChild<QToolButton *>(QStringLiteral("ScrollRightButton"));
+    QVERIFY(right);
+    for (int i = 0; i < 6; ++i)
+        click(right);
+    const QRect scrolled = form6.TabStrip1->tabRect(0);
+    QVERIFY(scrolled.right() < 0);
+
+    // a key of Form1 and a sign of the card redraw the window: the strip stays where the user took it
+    click(n->form1().tasto[0]);
+    QCOMPARE(form6.TabStrip1->tabRect(0), scrolled);
+    click(form6.Cmd[0]);
+    QCOMPARE(form6.TabStrip1->tabRect(0), scrolled);
+}
+
 void TestForm6::everyBuiltInCard()
 {
     cards::Form6 &form6 = open();

@@ -135,7 +135,9 @@ void Form6::refresh()
         // drawing the state is no user action: no tab change may run
         const QSignalBlocker blocker(TabStrip1);
         TabStrip1->setCurrentIndex(m_cards.selectedTab() - 1);
-        TabStrip1->setTabText(personalTab - 1, m_cards.tabCaption(personalTab));
+        // a new text lays the strip out again and scrolls it back to the selected tab
+        if (TabStrip1->tabText(personalTab - 1) != m_cards.tabCaption(personalTab))
+            TabStrip1->setTabText(personalTab - 1, m_cards.tabCaption(personalTab));
     }
     refreshPersonal();
     refreshButtons();
