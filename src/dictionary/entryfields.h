@@ -16,8 +16,15 @@ inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 [[gnu::always_inline]] inline const char *findQuote(const char *p, const char *end)
 {
 #ifdef __SSE2__
-    // thirty-two bytes a step: nearly every field of the file ends within the first
     const __m128i quote = _mm_set1_epi8('"');
+    // most fields end within sixteen bytes: one step, the shortest wait for the
+    // next field; then thirty-two bytes a step
+    if (end - p >= 16) {
+        if (const unsigned hits = unsigned(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), quote))))
+            return p + __builtin_ctz(hits);
+        p += 16;
+    }
     for (; end - p >= 32; p += 32) {
         const unsigned low = unsigned(_mm_movemask_epi8(
             _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), quote)));
