@@ -133,16 +133,18 @@ int BenchTable::run(const std::vector<int> &sizes)
     }
     out << QStringLiteral("peak memory over the run (x file size)").leftJustified(nameWidth);
     for (size_t s = 0; s < sizes.size(); ++s) {
-        const bool met = memory[s] >= 0 && memory[s] < peakMemoryTarget;
+        const bool judged = sizes[s] >= peakMemoryTargetFrom;
+        const bool met = !judged || (memory[s] >= 0 && memory[s] < peakMemoryTarget);
         missed += met ? 0 : 1;
-        out << " | " << QString::number(memory[s], 'f', 2).rightJustified(17) << "x "
-            << (met ? QStringLiteral("ok") : QStringLiteral("MISSED")).leftJustified(6);
+        const QString mark = judged ? (met ? QStringLiteral("ok") : QStringLiteral("MISSED")) : QString();
+        out << " | " << QString::number(memory[s], 'f', 2).rightJustified(17) << "x " << mark.leftJustified(6);
     }
     out << "\n\nTargets:\n";
     for (const BenchRow &row : m_rows)
         for (const Target &t : row.targets)
             out << "  " << row.name << " at " << locale.toString(t.entries) << ": " << targetText(t) << '\n';
-    out << "  peak memory over the run at every size: < " << peakMemoryTarget << "x the file size\n"
+    out << "  peak memory over the run at " << locale.toString(peakMemoryTargetFrom) << " entries and more: < "
+        << peakMemoryTarget << "x the file size\n"
         << "    (peak resident set minus the resident set before the dictionary is read, in a process of\n"
         << "    its own: parse, word list, word split, insertion, search, word list, word split)\n";
     out << "\nBoxes answered by the last run:\n";

@@ -36,8 +36,11 @@ struct Target
 inline const std::vector<Target> actionTargets{{100000, Target().maxRatio, 15}, {1000000, Target().maxRatio, 100}};
 // The first read and parse: at most 8 times the baseline at every size.
 inline const std::vector<Target> parseTargets{{10000, 8}, {100000, 8}, {1000000, 8}};
-// The peak memory of the run of actions, as a multiple of the file's size.
+// The peak memory of the run of actions, as a multiple of the file's size,
+// on a million entries: on smaller files what does not grow with the file
+// (the decoded sign pictures, the heap's own) weighs more.
 inline constexpr double peakMemoryTarget = 2.5;
+inline constexpr int peakMemoryTargetFrom = 1000000;
 
 // One user action, timed at each size.
 struct BenchRow

@@ -120,8 +120,9 @@ bool Dictionary::parseFrom(qsizetype from, bool mayGrow)
             break;
         }
         if (count == s.entryRoom()) {
+            // with room for the entries the store appends
             const qsizetype expected = from == 0 && count == sample
-                ? withRoom(qsizetype(double(m_byteCount) / double(fields.position()) * double(sample) * 1.05)) + sample
+                ? qsizetype(double(m_byteCount) / double(fields.position()) * double(sample) * (1.05 + 1.0 / 32)) + sample
                 : 2 * count;
             s.entryCount = count;
             if (!mayGrow || !s.growEntries(expected))
