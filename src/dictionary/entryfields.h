@@ -3,6 +3,8 @@
 // shared::FieldReader to the byte, over the file's bytes held whole.
 #include <QtGlobal>
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -12,40 +14,16 @@ namespace dictionary::entryfields {
 inline bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
 inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The first double quote at or after p, or end.
-[[gnu::always_inline]] inline const char *findQuote(const char *p, const char *end)
-{
-#ifdef __SSE2__
-    const __m128i quote = _mm_set1_epi8('"');
-    // most fields end within sixteen bytes: one step, the shortest wait for the
-    // next field; then thirty-two bytes a step
-    if (end - p >= 16) {
-        if (const unsigned hits = unsigned(_mm_movemask_epi8(
-                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), quote))))
-            return p + __builtin_ctz(hits);
-        p += 16;
-    }
-    for (; end - p >= 32; p += 32) {
-        const unsigned low = unsigned(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), quote)));
-        const unsigned high = unsigned(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16)), quote)));
-        if (const unsigned hits = low | (high << 16))
-            return p + __builtin_ctz(hits);
-    }
-#endif
-    while (p < end && *p != '"')
-        ++p;
-    return p;
-}
-
 // The field reading of shared::FieldReader, rule for rule, over raw bytes:
 // a tight loop, since a dictionary is millions of short quoted fields.
 class FastFields
 {
 public:
     FastFields(const char *bytes, qsizetype size, qsizetype from = 0)
-        : m_base(bytes), m_p(bytes + from), m_end(bytes + size) {}
+        : m_base(bytes), m_p(bytes + from), m_end(bytes + size)
+    {
+        seek(m_p);
+    }
 
     bool atEnd() const { return m_p >= m_end; }
     qsizetype position() const { return m_p - m_base; }
@@ -61,10 +39,12 @@ public:
             return false;
         // the line the program writes: a quote, the text, a quote, CR LF
         if (*p == '"') {
-            const char *close = findQuote(p + 1, end);
+            nextQuote(); // the one at p
+            const char *close = nextQuote();
             if (end - close >= 3 && close[1] == '\r' && close[2] == '\n') {
                 start = p + 1 - m_base;
                 length = close - p - 1;
+                // no quote stands between the closing one and the next field
                 m_p = close + 3;
                 return true;
             }
@@ -74,7 +54,8 @@ public:
         const char *first, *last;
         if (p < end && *p == '"') {
             first = ++p;
-            p = findQuote(p, end);
+            seek(p);
+            p = nextQuote();
             last = p;
             if (p < end)
                 ++p;
@@ -101,16 +82,68 @@ public:
             }
         }
         m_p = p;
+        seek(p);
         start = first - m_base;
         length = last - first;
         return true;
     }
 
 private:
+    // The quotes of the bytes are taken 64 at a time as a bitmask and passed
+    // one by one: a field in the program's own form costs two steps, and no
+    // step waits for a load that the one before it gave the address of.
+    // m_bits holds the quotes of the block at m_block not passed yet.
+    void seek(const char *p)
+    {
+        const size_t at = size_t(p - m_base);
+        m_block = at & ~size_t(63);
+        m_bits = m_block < size_t(m_end - m_base) ? quotesOf(m_block) & (~0ull << (at & 63)) : 0;
+    }
+
+    // The first quote not passed yet, now passed; the end when there is none.
+    [[gnu::always_inline]] const char *nextQuote()
+    {
+        while (m_bits == 0) {
+            m_block += 64;
+            if (m_block >= size_t(m_end - m_base))
+                return m_end;
+            m_bits = quotesOf(m_block);
+        }
+        const char *q = m_base + m_block + __builtin_ctzll(m_bits);
+        m_bits &= m_bits - 1;
+        return q;
+    }
+
+    quint64 quotesOf(size_t block) const
+    {
+        const char *b = m_base + block;
+        const size_t left = size_t(m_end - b);
+        char tail[64];
+        if (left < sizeof tail) {
+            std::memset(tail, 0, sizeof tail);
+            std::memcpy(tail, b, left);
+            b = tail;
+        }
+        quint64 bits = 0;
+#ifdef __SSE2__
+        const __m128i quote = _mm_set1_epi8('"');
+        for (int k = 0; k < 4; ++k)
+            bits |= quint64(unsigned(_mm_movemask_epi8(
+                        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 16 * k)), quote))))
+                << (16 * k);
+#else
+        for (int k = 0; k < 64; ++k)
+            bits |= quint64(b[k] == '"') << k;
+#endif
+        return bits;
+    }
+
     const char *m_base;
     const char *m_p;
     const char *m_end;
     bool m_quoteOpen = false;
+    size_t m_block = 0;
+    quint64 m_bits = 0;
 };
 
 } // namespace dictionary::entryfields
