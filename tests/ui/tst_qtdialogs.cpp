@@ -150,11 +150,13 @@ void TestQtDialogs::overTheActiveWindow_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("otherActive");
+    QTest::addColumn<bool>("otherHidden"); // closed by the handler that asks
 
     for (const char *kind : {"message", "input", "colour", "open"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 over the window in use").arg(kind))) << kind << true;
-        QTest::newRow(qPrintable(QStringLiteral("%1 with no window active").arg(kind))) << kind << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 over the window in use").arg(kind))) << kind << true << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 with no window active").arg(kind))) << kind << false << false;
     }
+    QTest::newRow("message after the window in use was hidden") << "message" << true << true;
 }
 
 // A box asked from a window of its own (the colour window, the folder
@@ -164,6 +166,7 @@ void TestQtDialogs::overTheActiveWindow()
 {
     QFETCH(QString, kind);
     QFETCH(bool, otherActive);
+    QFETCH(bool, otherHidden);
 
     QWidget main;
     QWidget other;
@@ -172,6 +175,8 @@ void TestQtDialogs::overTheActiveWindow()
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
     }
+    if (otherHidden)
+        other.hide();
     QWidget *owner = nullptr;
     QTimer::singleShot(0, this, [&] {
         QWidget *box = QApplication::activeModalWidget();
@@ -189,7 +194,7 @@ void TestQtDialogs::overTheActiveWindow()
         dialogs.chooseColour(0);
     else
         dialogs.openFile(QStringLiteral("Apri"), QDir::tempPath(), QStringLiteral("Tutti|*.*"), 1);
-    QCOMPARE(owner, otherActive ? &other : &main);
+    QCOMPARE(owner, otherActive && !otherHidden ? &other : &main);
 }
 
 QTEST_MAIN(TestQtDialogs)
