@@ -61,6 +61,7 @@ private slots:
     void chosenFolderReloadsKeysAndHolds();
     void floppyFromTheDriveList();
     void folderWithCommaReadsBackShort();
+    void longProposalStaysInView();
 
 private:
     std::unique_ptr<Form1Rig> rig;
@@ -218,6 +219,29 @@ void TestForm1Settings::folderWithCommaReadsBackShort()
     QCOMPARE(n->modulo1.dirgeroglifici, QStringLiteral("C:\\Segni"));
     QCOMPARE(rig->dialogs.titles(), QStringList{QStringLiteral("ERRORE DI SISTEMA")});
     QVERIFY(rig->dialogs.texts().first().startsWith(QStringLiteral("Attenzione: non trovo la directory dei geroglifici")));
+}
+
+// A deep folder does not run off the window: Label2 keeps the drive and the
+// end of the proposal in view, and names the whole of it in its tooltip.
+void TestForm1Settings::longProposalStaysInView()
+{
+    const QString deep = QStringLiteral("C:\\Documenti e impostazioni\\Utente\\Documenti\\Egittologia\\Geroglifici vecchi\\GR");
+    n->modulo1.dirproposta = deep;
+    n->form1().action(QStringLiteral("percorso"))->trigger();
+    QLabel *label = n->sysform.window()->Label2;
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QVERIFY(label->geometry().right() < n->sysform.window()->width());
+    QVERIFY2(label->text().startsWith(QStringLiteral("C:\\Documenti")), qPrintable(label->text()));
+    QVERIFY2(label->text().endsWith(QStringLiteral("vecchi\\GR")), qPrintable(label->text()));
+    QCOMPARE(label->toolTip(), deep);
+    QCOMPARE(n->folderChooser.Label2(), deep);
+
+    // a short one stands whole
+    n->modulo1.dirproposta = QStringLiteral("C:\\Dati\\GR");
+    QTest::mouseClick(n->sysform.window()->Command3, Qt::LeftButton);
+    QTRY_VERIFY(!n->sysform.window());
+    n->form1().action(QStringLiteral("percorso"))->trigger();
+    QCOMPARE(n->sysform.window()->Label2->text(), QStringLiteral("C:\\Dati\\GR"));
 }
 
 QTEST_MAIN(TestForm1Settings)

@@ -96,7 +96,9 @@ void Sysform::refresh()
         }
         Dir1->setProperty("path", m_chooser.Dir1());
     }
-    Label2->setText(m_chooser.Label2());
+    // a deep folder keeps its drive and its end in view; the tooltip holds it whole
+    Label2->setText(Label2->fontMetrics().elidedText(m_chooser.Label2(), Qt::ElideMiddle, Label2->width()));
+    Label2->setToolTip(m_chooser.Label2());
 }
 
 void Sysform::closeEvent(QCloseEvent *event)
