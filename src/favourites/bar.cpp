@@ -15,12 +15,14 @@ void Bar::set(int i, const QString &value, QImage picture)
 {
     Cmd[i].value = value;
     Cmd[i].picture = std::move(picture);
+    Cmd[i].tooltip.clear(); // a suggestion's code is set after, a favourite keeps none
 }
 
 void Bar::clear(int i)
 {
     Cmd[i].value.clear();
     Cmd[i].picture = QImage();
+    Cmd[i].tooltip.clear();
 }
 
 void Bar::hideAll()

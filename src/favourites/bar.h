@@ -30,9 +30,9 @@ struct Bar
     bool panelVisible = false;   // Co2, Co3, Co4 and Co5
     bool Command2Visible = true; // "tutti"
 
-    // Button i shows `value` with `picture`; its shown state is left alone.
+    // Button i shows `value` with `picture` and no tooltip; its shown state is left alone.
     void set(int i, const QString &value, QImage picture);
-    // Button i loses its picture and what it shows.
+    // Button i loses its picture, what it shows and its tooltip.
     void clear(int i);
     void hideAll();
     // Each button shown exactly when it holds a picture.

@@ -70,7 +70,6 @@ void Facilitated::clearSuggestions()
 {
     for (int i = 0; i < barButtons; ++i) {
         m_bar.clear(i);
-        m_bar.Cmd[i].tooltip.clear();
         m_bar.Cmd[i].visible = false;
     }
     m.numsuggerimenti = 0;

@@ -64,6 +64,8 @@ private slots:
     void clickOnNoSuggestion();
     void blankKeyOffersNothing();
     void clickOnAFavourite();
+    void favouriteKeepsNoSuggestionsCode_data();
+    void favouriteKeepsNoSuggestionsCode();
     void unreadableDictionary_data();
     void unreadableDictionary();
     void brokenEndIsQuiet();
@@ -303,6 +305,45 @@ void TestFacilitated::clickOnAFavourite()
     QCOMPARE(r.m.lineadisplay, QStringLiteral("a01c03"));
     QCOMPARE(r.m.codicecorrente, QStringLiteral("a01c03"));
     QCOMPARE(r.shown(), cells(QStringLiteral("a01c03")));
+}
+
+void TestFacilitated::favouriteKeepsNoSuggestionsCode_data()
+{
+    QTest::addColumn<QString>("action"); // what puts favourites on the suggestions' buttons
+    QTest::addColumn<QStringList>("bar");
+    QTest::addColumn<QStringList>("tooltips");
+
+    QTest::newRow("page load") << "page" << names({"a05", "a06"}) << names({});
+    // c03 is still a suggestion on its button
+    QTest::newRow("Inserisci preferiti") << "F4" << names({"a01", "c03"}) << names({"", "c03"});
+    QTest::newRow("canc") << "canc" << names({"a05", "c03"}) << names({});
+}
+
+void TestFacilitated::favouriteKeepsNoSuggestionsCode()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, bar);
+    QFETCH(QStringList, tooltips);
+
+    Rig r;
+    r.writeDictionary(example);
+    r.m.listapreferiti[0] = R::path(QStringLiteral("a05"));
+    r.press(QStringLiteral("a01"));
+    QCOMPARE(r.tooltips(), names({"b02", "c03"}));
+
+    if (action == QLatin1String("page")) {
+        r.writePage(QStringLiteral("pre1.prf"), {R::path(QStringLiteral("a05")), R::path(QStringLiteral("a06")), {}, {}, {}, {}, {}, {}});
+        r.pages.prefins_Click();
+    } else if (action == QLatin1String("F4")) {
+        r.favs.inserici_Click();
+    } else {
+        r.favs.elim_Click();
+        r.favs.Co2_Click();
+        r.favs.Co4_Click();
+    }
+    QCOMPARE(r.barNames(), bar);
+    // a button showing a favourite names no suggestion of an earlier key
+    QCOMPARE(r.tooltips(), tooltips);
 }
 
 void TestFacilitated::unreadableDictionary_data()
