@@ -41,10 +41,17 @@ void Facilitated::normale_Click()
     m.inserimentofacilitato = false;
 }
 
+bool Facilitated::insert(QString &code, int16_t &pos)
+{
+    const qsizetype before = m.lineadisplay.size();
+    m_inserisci(code, pos);
+    return m.lineadisplay.size() > before;
+}
+
 void Facilitated::step(QString &code, int16_t &pos)
 {
-    m_inserisci(code, pos);
-    offer(code);
+    // a sign whose picture could not be drawn is not on the line: nothing follows it
+    offer(insert(code, pos) ? code : QString());
 }
 
 void Facilitated::suggestionClick(int k)
@@ -57,9 +64,11 @@ void Facilitated::suggestionClick(int k)
         platform::beep();
         return;
     }
+    // drawn after the signs already on the line, scrolling past the twelfth cell;
+    // one that could not be drawn is not taken into the word
+    if (!insert(sign, m.posinserimento))
+        return;
     m.codicecorrente += sign;
-    // drawn after the signs already on the line, scrolling past the twelfth cell
-    m_inserisci(sign, m.posinserimento);
     for (int i = 0; i < barButtons; ++i)
         m.listapreferiti[i].clear();
     signline::writeUndoSnapshot({m.lineadisplay, m.cursore, m.offsetdisplay, m.posinserimento});

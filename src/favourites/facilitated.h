@@ -41,6 +41,8 @@ public:
     void offer(const QString &word);
 
 private:
+    // inserisci; true when the sign went on the line.
+    bool insert(QString &code, int16_t &pos);
     void clearSuggestions();
 
     shared::Modulo1 &m;

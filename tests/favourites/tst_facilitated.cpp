@@ -66,6 +66,8 @@ private slots:
     void clickOnAFavourite();
     void favouriteKeepsNoSuggestionsCode_data();
     void favouriteKeepsNoSuggestionsCode();
+    void signNotDrawnIsNotTaken_data();
+    void signNotDrawnIsNotTaken();
     void unreadableDictionary_data();
     void unreadableDictionary();
     void brokenEndIsQuiet();
@@ -344,6 +346,40 @@ void TestFacilitated::favouriteKeepsNoSuggestionsCode()
     QCOMPARE(r.barNames(), bar);
     // a button showing a favourite names no suggestion of an earlier key
     QCOMPARE(r.tooltips(), tooltips);
+}
+
+void TestFacilitated::signNotDrawnIsNotTaken_data()
+{
+    QTest::addColumn<QString>("missing"); // the sign whose picture is gone
+    QTest::addColumn<bool>("click");      // a click on the first suggestion after the key a01
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("bar");
+
+    // the key's sign is not on the line: nothing follows it
+    QTest::newRow("typed sign") << "a01" << false << "a01" << names({});
+    // the suggestion is not on the line: the word and its suggestions stay
+    QTest::newRow("suggestion") << "b02" << true << "a01" << names({"", "d04"});
+}
+
+void TestFacilitated::signNotDrawnIsNotTaken()
+{
+    QFETCH(QString, missing);
+    QFETCH(bool, click);
+    QFETCH(QString, word);
+    QFETCH(QStringList, bar);
+
+    Rig r;
+    r.writeDictionary({QStringLiteral("a01b02c03"), QStringLiteral("a01d04")});
+    r.removePicture(missing);
+    const QString line = missing == QLatin1String("a01") ? QString() : QStringLiteral("a01");
+    r.press(QStringLiteral("a01"));
+    if (click)
+        r.favs.Cmd_MouseDown(0, Qt::LeftButton);
+
+    QCOMPARE(r.m.lineadisplay, line);
+    QCOMPARE(r.shown(), cells(line));
+    QCOMPARE(r.m.codicecorrente, word);
+    QCOMPARE(r.barNames(), bar);
 }
 
 void TestFacilitated::unreadableDictionary_data()
