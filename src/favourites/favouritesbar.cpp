@@ -76,7 +76,9 @@ void FavouritesBar::inserici_Click()
         if (m.lineadisplay.endsWith(m.codicecorrente))
             m.lineadisplay.chop(3);
     }
+    // the next sign starts again at cell 0 and takes the mark: no empty cell keeps one
     m_display.clearAll();
+    m_display.clearBorders();
     m_bar.showFilled();
     m.codicecorrente.clear();
     writePreferiti();

@@ -50,6 +50,7 @@ private slots:
     void filling();
     void cutOnlyTheLinesLastSign_data();
     void cutOnlyTheLinesLastSign();
+    void oneMarkAfterTheCellsEmptied();
     void favouriteClick_data();
     void favouriteClick();
     void clickUnderAnotherFolder();
@@ -209,6 +210,23 @@ void TestFavouritesBar::cutOnlyTheLinesLastSign()
     r.favs.inserici_Click();
     QCOMPARE(r.m.lineadisplay, line);
     QCOMPARE(r.m.listapreferiti[0], R::path(current));
+}
+
+void TestFavouritesBar::oneMarkAfterTheCellsEmptied()
+{
+    R r;
+    r.addFavourites({QStringLiteral("a01")});
+    for (const char *code : {"a02", "a03", "a04"})
+        r.press(QLatin1String(code));
+    r.favs.inserici_Click();
+    r.press(QStringLiteral("a05"));
+    // the mark stands on the newest sign only, not also on the emptied cell of the one before
+    QList<int> marked;
+    for (int i = 0; i < signline::Display::cells; ++i)
+        if (r.display.cell(i).border)
+            marked << i;
+    QCOMPARE(marked, QList<int>{0});
+    QCOMPARE(r.shown().first(), QStringLiteral("a05"));
 }
 
 void TestFavouritesBar::favouriteClick_data()
