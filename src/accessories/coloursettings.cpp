@@ -28,7 +28,7 @@ void ColourSettings::colore_Click()
     m_main.paint(ColourTarget::Frame1, window);
     m_loaded = true;
     ++m_timesShown;
-    changed();
+    m_changed();
 }
 
 void ColourSettings::Command1_Click()
@@ -62,7 +62,7 @@ void ColourSettings::Command4_Click()
 void ColourSettings::unload()
 {
     m_loaded = false;
-    changed();
+    m_changed();
 }
 
 void ColourSettings::applyDisplay(quint32 colour)
@@ -70,7 +70,7 @@ void ColourSettings::applyDisplay(quint32 colour)
     m_main.paint(ColourTarget::Shape1, colour);
     m_main.paint(ColourTarget::Tavrel, colour);
     m_command1 = colour;
-    changed();
+    m_changed();
 }
 
 void ColourSettings::applyWindow(quint32 colour)
@@ -78,7 +78,7 @@ void ColourSettings::applyWindow(quint32 colour)
     m_main.paint(ColourTarget::Form1, colour);
     m_main.paint(ColourTarget::Frame1, colour);
     m_command2 = colour;
-    changed();
+    m_changed();
 }
 
 // The colour is on the windows already: a failed write leaves it there for
@@ -91,12 +91,6 @@ void ColourSettings::save(const QString &path, quint32 colour)
     m_dialogs.message(error + QStringLiteral("\r\rIl colore scelto resta in uso fino alla chiusura del programma, "
                                              "ma non sarà ripreso al prossimo avvio."),
                       platform::Buttons::Ok, platform::Icon::Exclamation, 1, QStringLiteral("Impostazione colori"));
-}
-
-void ColourSettings::changed()
-{
-    if (m_changed)
-        m_changed();
 }
 
 } // namespace accessories

@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/callback.h"
+
 #include <QtGlobal>
 #include <functional>
 
@@ -57,11 +59,10 @@ private:
     void applyDisplay(quint32 colour);
     void applyWindow(quint32 colour);
     void save(const QString &path, quint32 colour);
-    void changed();
 
     MainColours &m_main;
     platform::Dialogs &m_dialogs;
-    std::function<void()> m_changed;
+    shared::Callback m_changed;
     bool m_loaded = false;
     int m_timesShown = 0;
     quint32 m_command1 = 0;

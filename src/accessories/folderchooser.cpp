@@ -19,7 +19,7 @@ void FolderChooser::percorso_Click()
     if (!m_loaded)
         Form_Load();
     ++m_timesShown;
-    changed();
+    m_changed();
 }
 
 void FolderChooser::Form_Load()
@@ -38,7 +38,7 @@ void FolderChooser::Form_Load()
     m_path = folderListPath(paths::installFolder).value_or(folderListPath(QStringLiteral("C:")).value_or(QString()));
     m_dirVisible = false;
     m_label2 = m_modulo1.dirproposta;
-    changed();
+    m_changed();
 }
 
 void FolderChooser::Command2_Click()
@@ -47,7 +47,7 @@ void FolderChooser::Command2_Click()
         missingDisc();
     m_dirVisible = true;
     m_label2 = m_modulo1.dirproposta;
-    changed();
+    m_changed();
 }
 
 void FolderChooser::Dir1_Change()
@@ -62,7 +62,7 @@ void FolderChooser::Dir1_Change()
         proposal += QStringLiteral("GR");
         m_label2 = proposal;
     }
-    changed();
+    m_changed();
 }
 
 void FolderChooser::Drive1_Change()
@@ -102,7 +102,7 @@ void FolderChooser::Drive1_Change()
     if (!proposal.endsWith(suffixGR))
         proposal += QStringLiteral("GR");
     m_label2 = proposal;
-    changed();
+    m_changed();
 }
 
 // The drive could not be read: back to drive C, proposing the install folder.
@@ -114,7 +114,7 @@ void FolderChooser::missingDisc()
                       platform::Buttons::Ok, platform::Icon::Critical, 1, QStringLiteral("ERRORE DI SISTEMA"));
     m_label2 = m_modulo1.dirproposta;
     m_fellBack = true;
-    changed();
+    m_changed();
 }
 
 void FolderChooser::Command1_Click()
@@ -143,7 +143,7 @@ void FolderChooser::unload()
 {
     m_loaded = false;
     m_dirVisible = false;
-    changed();
+    m_changed();
 }
 
 void FolderChooser::chooseDrive(const QString &entry)
@@ -182,12 +182,6 @@ bool FolderChooser::setPath(const QString &path)
         Dir1_Change();
     }
     return true;
-}
-
-void FolderChooser::changed()
-{
-    if (m_changed)
-        m_changed();
 }
 
 } // namespace accessories

@@ -1,5 +1,6 @@
 #pragma once
 #include "accessories/folderlists.h"
+#include "shared/callback.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,11 +62,10 @@ public:
 
 private:
     void missingDisc();
-    void changed();
 
     shared::Modulo1 &m_modulo1;
     platform::Dialogs &m_dialogs;
-    std::function<void()> m_changed;
+    shared::Callback m_changed;
     bool m_loaded = false;
     int m_timesShown = 0;
     QStringList m_driveEntries;

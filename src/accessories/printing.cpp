@@ -17,12 +17,6 @@ Printing::Printing(shared::Modulo1 &m, platform::Dialogs &dialogs, Printers &pri
 {
 }
 
-void Printing::changed()
-{
-    if (m_changed)
-        m_changed();
-}
-
 void Printing::stampa_Click()
 {
     if (m.lineadisplay.isEmpty()) {
@@ -47,7 +41,7 @@ void Printing::stampa_Click()
     if (!m_loaded)
         Form_Load();
     ++m_timesShown;
-    changed();
+    m_changed();
 }
 
 void Printing::Form_Load()
@@ -66,7 +60,7 @@ void Printing::VScroll1_Change(int value)
     m_scrollMaximum = m_textMarkerVisible ? preview::scrollMaximumText : preview::scrollMaximum;
     m_scrollValue = std::clamp(value, preview::scrollMinimum, m_scrollMaximum);
     m_page.rowTop = m_scrollValue;
-    changed();
+    m_changed();
 }
 
 void Printing::Command1_Click()
@@ -74,7 +68,7 @@ void Printing::Command1_Click()
     // the scroll bar's maximum follows the mode at its next change
     m_textMarkerVisible = !m_textMarkerVisible;
     m_page.textVisible = m_textMarkerVisible;
-    changed();
+    m_changed();
 }
 
 QString Printing::command1Caption() const
@@ -108,7 +102,7 @@ void Printing::Form_Unload()
         cell.code.clear();
     }
     m_loaded = false;
-    changed();
+    m_changed();
 }
 
 } // namespace accessories

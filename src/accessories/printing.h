@@ -1,5 +1,6 @@
 #pragma once
 #include "accessories/printpage.h"
+#include "shared/callback.h"
 
 #include <QString>
 #include <functional>
@@ -51,12 +52,11 @@ public:
 
 private:
     void Form_Load();
-    void changed();
 
     shared::Modulo1 &m;
     platform::Dialogs &m_dialogs;
     Printers &m_printers;
-    std::function<void()> m_changed;
+    shared::Callback m_changed;
 
     Form7 m_page;
     bool m_pageTextEmpty = true;
