@@ -100,7 +100,7 @@ bool Dictionary::parseFrom(qsizetype from, bool mayGrow)
         return false;
     Entry *entries = s.entryData();
     qsizetype count = m_count;
-    entryfields::FastFields fields(m_base, m_byteCount, from);
+    entryfields::FastFields fields(m_base, m_byteCount, from, entryfields::FastFields::Span::WholeFile);
     qsizetype entryStart = from;
     qsizetype lastEnd = 0; // where the text of the last field read ends
     while (!fields.atEnd()) {

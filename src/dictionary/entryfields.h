@@ -14,15 +14,46 @@ namespace dictionary::entryfields {
 inline bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
 inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The first double quote at or after p, or end.
+[[gnu::always_inline]] inline const char *findQuote(const char *p, const char *end)
+{
+#ifdef __SSE2__
+    const __m128i quote = _mm_set1_epi8('"');
+    // most fields end within sixteen bytes, then thirty-two bytes a step
+    if (end - p >= 16) {
+        if (const unsigned hits = unsigned(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), quote))))
+            return p + __builtin_ctz(hits);
+        p += 16;
+    }
+    for (; end - p >= 32; p += 32) {
+        const unsigned low = unsigned(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), quote)));
+        const unsigned high = unsigned(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16)), quote)));
+        if (const unsigned hits = low | (high << 16))
+            return p + __builtin_ctz(hits);
+    }
+#endif
+    while (p < end && *p != '"')
+        ++p;
+    return p;
+}
+
 // The field reading of shared::FieldReader, rule for rule, over raw bytes:
 // a tight loop, since a dictionary is millions of short quoted fields.
 class FastFields
 {
 public:
-    FastFields(const char *bytes, qsizetype size, qsizetype from = 0)
-        : m_base(bytes), m_p(bytes + from), m_end(bytes + size)
+    // A reading of a few fields looks for each closing quote; a reading of
+    // the whole file walks its quotes (below).
+    enum class Span { FewFields, WholeFile };
+
+    FastFields(const char *bytes, qsizetype size, qsizetype from = 0, Span span = Span::FewFields)
+        : m_base(bytes), m_p(bytes + from), m_end(bytes + size), m_walk(span == Span::WholeFile)
     {
-        seek(m_p);
+        if (m_walk)
+            seek(m_p);
     }
 
     bool atEnd() const { return m_p >= m_end; }
@@ -39,8 +70,13 @@ public:
             return false;
         // the line the program writes: a quote, the text, a quote, CR LF
         if (*p == '"') {
-            nextQuote(); // the one at p
-            const char *close = nextQuote();
+            const char *close;
+            if (m_walk) {
+                nextQuote(); // the one at p
+                close = nextQuote();
+            } else {
+                close = findQuote(p + 1, end);
+            }
             if (end - close >= 3 && close[1] == '\r' && close[2] == '\n') {
                 start = p + 1 - m_base;
                 length = close - p - 1;
@@ -54,8 +90,7 @@ public:
         const char *first, *last;
         if (p < end && *p == '"') {
             first = ++p;
-            seek(p);
-            p = nextQuote();
+            p = findQuote(p, end);
             last = p;
             if (p < end)
                 ++p;
@@ -82,17 +117,18 @@ public:
             }
         }
         m_p = p;
-        seek(p);
+        if (m_walk)
+            seek(p);
         start = first - m_base;
         length = last - first;
         return true;
     }
 
 private:
-    // The quotes of the bytes are taken 64 at a time as a bitmask and passed
-    // one by one: a field in the program's own form costs two steps, and no
-    // step waits for a load that the one before it gave the address of.
-    // m_bits holds the quotes of the block at m_block not passed yet.
+    // Walking the quotes: they are taken 64 bytes at a time as a bitmask and
+    // passed one by one, so a field in the program's own form costs two steps
+    // and no step waits for a load that the one before it gave the address
+    // of. m_bits holds the quotes of the block at m_block not passed yet.
     void seek(const char *p)
     {
         const size_t at = size_t(p - m_base);
@@ -142,6 +178,7 @@ private:
     const char *m_p;
     const char *m_end;
     bool m_quoteOpen = false;
+    bool m_walk = false;
     size_t m_block = 0;
     quint64 m_bits = 0;
 };
