@@ -81,15 +81,15 @@ void ColourSettings::applyWindow(quint32 colour)
     m_changed();
 }
 
-// The colour is on the windows already: a failed write leaves it there for
-// this run and says that it will not come back at the next start.
+// The colour is on the windows already; a failed write says that it was not
+// stored, and nothing more: the colour window opened again shows the files.
 void ColourSettings::save(const QString &path, quint32 colour)
 {
     QString error;
     if (shared::writeColour(path, colour, &error))
         return;
-    m_dialogs.message(error + QStringLiteral("\r\rIl colore scelto resta in uso fino alla chiusura del programma, "
-                                             "ma non sarà ripreso al prossimo avvio."),
+    m_dialogs.message(error + QStringLiteral("\r\rIl colore scelto è stato applicato, ma non è stato salvato: "
+                                             "non sarà ripreso al prossimo avvio."),
                       platform::Buttons::Ok, platform::Icon::Exclamation, 1, QStringLiteral("Impostazione colori"));
 }
 
