@@ -19,7 +19,7 @@ LargeBuffer::LargeBuffer(size_t capacity)
     if (capacity >= mappedFrom) {
         // one huge page more, so that the buffer can begin on a huge-page boundary
         const size_t length = (capacity + 2 * hugePage - 1) & ~(hugePage - 1);
-        void *map = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        void *map = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (map != MAP_FAILED) {
             const auto start = (reinterpret_cast<quintptr>(map) + hugePage - 1) & ~quintptr(hugePage - 1);
             ::madvise(reinterpret_cast<void *>(start), length - (start - reinterpret_cast<quintptr>(map)),
