@@ -124,12 +124,13 @@ bool appendBytes(const QString &windowsPath, const QByteArray &bytes, QString *e
     const off_t before = regular ? ::lseek(fd, 0, SEEK_END) : -1;
     bool ok = before >= 0 && writeAll(fd, bytes);
     // a half-written tail is cut off again, so the file stays as it was
-    if (!ok && before >= 0 && ::ftruncate(fd, before) != 0)
-        ok = false;
+    const bool whole = ok || before < 0 || ::ftruncate(fd, before) == 0;
     if (fd >= 0)
         ok = ::close(fd) == 0 && ok;
     if (!ok)
-        setError(error, QStringLiteral("Impossibile scrivere il file %1.").arg(windowsPath));
+        setError(error, whole ? QStringLiteral("Impossibile scrivere il file %1.").arg(windowsPath)
+                              : QStringLiteral("Impossibile scrivere il file %1: la sua fine potrebbe essere "
+                                               "rimasta incompleta.").arg(windowsPath));
     return ok;
 }
 

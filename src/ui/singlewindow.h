@@ -57,4 +57,16 @@ private:
     QPointer<Window> m_window;
 };
 
+// Shows the window of an open state, making it first; unloads that of a closed
+// one. A window shown again comes to the front, as a form's Show brings it.
+template <typename Window>
+void follow(SingleWindow<Window> &window, bool open, bool toFront)
+{
+    if (!open)
+        return window.unload();
+    window.get().refresh();
+    if (toFront || !window.get().isVisible())
+        window.show();
+}
+
 } // namespace ui

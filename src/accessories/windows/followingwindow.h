@@ -26,15 +26,9 @@ public:
 private:
     void follow()
     {
-        if (!m_state.loaded()) {
-            m_window.unload();
-            return;
-        }
-        const bool made = !m_window.ifLoaded();
-        m_window.get().refresh();
-        if (made || m_shown != m_state.timesShown())
-            m_window.show();
+        const bool shownAgain = m_shown != m_state.timesShown();
         m_shown = m_state.timesShown();
+        ui::follow(m_window, m_state.loaded(), shownAgain);
     }
 
     State &m_state;

@@ -5,21 +5,6 @@
 #include "dictionary/translatedwords.h"
 
 namespace dictionary {
-namespace {
-
-// Shows the window of an open state, making it first; destroys that of a closed
-// one. A window shown again comes to the front, as a form's Show brings it.
-template <typename Window>
-void follow(ui::SingleWindow<Window> &window, bool open, bool toFront)
-{
-    if (!open)
-        return window.unload();
-    window.get().refresh();
-    if (toFront || !window.get().isVisible())
-        window.show();
-}
-
-} // namespace
 
 DictionaryWindows::DictionaryWindows(TranslatedWords &words, ItalianSearch &search, EntryInsertion &insertion)
     : m_words(words)
@@ -67,19 +52,19 @@ void DictionaryWindows::syncForm4()
     // a word the split adds while the list is shown leaves it where it is
     const bool shownAgain = m_words.timesShown() != m_form4Shown;
     m_form4Shown = m_words.timesShown();
-    follow(m_form4, m_words.visible(), shownAgain);
+    ui::follow(m_form4, m_words.visible(), shownAgain);
 }
 
 void DictionaryWindows::syncItaliano()
 {
     // every change of an open italiano comes from a "Ricerca" that shows it
-    follow(m_italiano, m_search.open(), true);
+    ui::follow(m_italiano, m_search.open(), true);
 }
 
 void DictionaryWindows::syncInserimento()
 {
     // every change of an open Inserimento comes from a Command8 that shows it
-    follow(m_inserimento, m_insertion.open(), true);
+    ui::follow(m_inserimento, m_insertion.open(), true);
 }
 
 } // namespace dictionary
