@@ -381,12 +381,16 @@ void TstDemoInstall::generatorReplacesOldInstall()
     file.close();
     QCOMPARE(demo::makeDemoInstall(drive.path(), demo::defaultFontPath, QStringLiteral(NEMTARO_DEMO_SOURCES)), QString());
     QVERIFY(!QFileInfo::exists(stale));
-    // made again, it is the install the build made, byte for byte
+    // made again, it is a fresh install byte for byte (made now, not at build
+    // time: the registry stand-in names the programs the machine has today)
+    QTemporaryDir freshDrive;
+    QCOMPARE(demo::makeDemoInstall(freshDrive.path(), demo::defaultFontPath, QStringLiteral(NEMTARO_DEMO_SOURCES)),
+             QString());
     const auto made = tree(drive.filePath(QStringLiteral("programmi/Sabrel")));
-    const auto built = tree(m_install->host(QString()));
-    QCOMPARE(made.keys(), built.keys());
+    const auto fresh = tree(freshDrive.filePath(QStringLiteral("programmi/Sabrel")));
+    QCOMPARE(made.keys(), fresh.keys());
     for (auto it = made.cbegin(); it != made.cend(); ++it)
-        QVERIFY2(it.value() == built.value(it.key()), qPrintable(it.key()));
+        QVERIFY2(it.value() == fresh.value(it.key()), qPrintable(it.key()));
 }
 
 void TstDemoInstall::generatorReportsBlockedFolder()
