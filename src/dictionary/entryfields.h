@@ -45,12 +45,13 @@ inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 class FastFields
 {
 public:
-    // A reading of a few fields looks for each closing quote; a reading of
-    // the whole file walks its quotes (below).
-    enum class Span { FewFields, WholeFile };
+    // A reading of a few fields, or of bytes that stay in the cache, looks
+    // ahead for each closing quote; a reading of a long stretch walks the
+    // quotes (below), whose loads never wait on one another.
+    enum class Span { Short, Long };
 
-    FastFields(const char *bytes, qsizetype size, qsizetype from = 0, Span span = Span::FewFields)
-        : m_base(bytes), m_p(bytes + from), m_end(bytes + size), m_walk(span == Span::WholeFile)
+    FastFields(const char *bytes, qsizetype size, qsizetype from = 0, Span span = Span::Short)
+        : m_base(bytes), m_p(bytes + from), m_end(bytes + size), m_walk(span == Span::Long)
     {
         if (m_walk)
             seek(m_p);
