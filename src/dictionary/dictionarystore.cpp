@@ -52,9 +52,6 @@ struct Dictionary::Storage
 namespace {
 
 // The room kept past a file's bytes for the entries the store appends.
-// Past this the bytes read leave the cache: the reading walks the quotes.
-constexpr qsizetype longSpan = qsizetype(1) << 20;
-
 qsizetype withRoom(qsizetype bytes)
 {
     return bytes + std::max<qsizetype>(64 * 1024, bytes / 32);
@@ -103,8 +100,7 @@ bool Dictionary::parseFrom(qsizetype from, bool mayGrow)
         return false;
     Entry *entries = s.entryData();
     qsizetype count = m_count;
-    using Span = entryfields::FastFields::Span;
-    entryfields::FastFields fields(m_base, m_byteCount, from, m_byteCount - from >= longSpan ? Span::Long : Span::Short);
+    entryfields::FastFields fields(m_base, m_byteCount, from);
     qsizetype entryStart = from;
     qsizetype lastEnd = 0; // where the text of the last field read ends
     while (!fields.atEnd()) {

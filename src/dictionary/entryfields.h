@@ -3,8 +3,6 @@
 // shared::FieldReader to the byte, over the file's bytes held whole.
 #include <QtGlobal>
 
-#include <cstring>
-
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -19,7 +17,8 @@ inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 {
 #ifdef __SSE2__
     const __m128i quote = _mm_set1_epi8('"');
-    // most fields end within sixteen bytes, then thirty-two bytes a step
+    // most fields end within sixteen bytes: one step, the shortest wait for the
+    // next field; then thirty-two bytes a step
     if (end - p >= 16) {
         if (const unsigned hits = unsigned(_mm_movemask_epi8(
                 _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), quote))))
@@ -45,17 +44,8 @@ inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 class FastFields
 {
 public:
-    // A reading of a few fields, or of bytes that stay in the cache, looks
-    // ahead for each closing quote; a reading of a long stretch walks the
-    // quotes (below), whose loads never wait on one another.
-    enum class Span { Short, Long };
-
-    FastFields(const char *bytes, qsizetype size, qsizetype from = 0, Span span = Span::Short)
-        : m_base(bytes), m_p(bytes + from), m_end(bytes + size), m_walk(span == Span::Long)
-    {
-        if (m_walk)
-            seek(m_p);
-    }
+    FastFields(const char *bytes, qsizetype size, qsizetype from = 0)
+        : m_base(bytes), m_p(bytes + from), m_end(bytes + size) {}
 
     bool atEnd() const { return m_p >= m_end; }
     qsizetype position() const { return m_p - m_base; }
@@ -71,17 +61,10 @@ public:
             return false;
         // the line the program writes: a quote, the text, a quote, CR LF
         if (*p == '"') {
-            const char *close;
-            if (m_walk) {
-                nextQuote(); // the one at p
-                close = nextQuote();
-            } else {
-                close = findQuote(p + 1, end);
-            }
+            const char *close = findQuote(p + 1, end);
             if (end - close >= 3 && close[1] == '\r' && close[2] == '\n') {
                 start = p + 1 - m_base;
                 length = close - p - 1;
-                // no quote stands between the closing one and the next field
                 m_p = close + 3;
                 return true;
             }
@@ -118,70 +101,16 @@ public:
             }
         }
         m_p = p;
-        if (m_walk)
-            seek(p);
         start = first - m_base;
         length = last - first;
         return true;
     }
 
 private:
-    // Walking the quotes: they are taken 64 bytes at a time as a bitmask and
-    // passed one by one, so a field in the program's own form costs two steps
-    // and no step waits for a load that the one before it gave the address
-    // of. m_bits holds the quotes of the block at m_block not passed yet.
-    void seek(const char *p)
-    {
-        const size_t at = size_t(p - m_base);
-        m_block = at & ~size_t(63);
-        m_bits = m_block < size_t(m_end - m_base) ? quotesOf(m_block) & (~0ull << (at & 63)) : 0;
-    }
-
-    // The first quote not passed yet, now passed; the end when there is none.
-    [[gnu::always_inline]] const char *nextQuote()
-    {
-        while (m_bits == 0) {
-            m_block += 64;
-            if (m_block >= size_t(m_end - m_base))
-                return m_end;
-            m_bits = quotesOf(m_block);
-        }
-        const char *q = m_base + m_block + __builtin_ctzll(m_bits);
-        m_bits &= m_bits - 1;
-        return q;
-    }
-
-    quint64 quotesOf(size_t block) const
-    {
-        const char *b = m_base + block;
-        const size_t left = size_t(m_end - b);
-        char tail[64];
-        if (left < sizeof tail) {
-            std::memset(tail, 0, sizeof tail);
-            std::memcpy(tail, b, left);
-            b = tail;
-        }
-        quint64 bits = 0;
-#ifdef __SSE2__
-        const __m128i quote = _mm_set1_epi8('"');
-        for (int k = 0; k < 4; ++k)
-            bits |= quint64(unsigned(_mm_movemask_epi8(
-                        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 16 * k)), quote))))
-                << (16 * k);
-#else
-        for (int k = 0; k < 64; ++k)
-            bits |= quint64(b[k] == '"') << k;
-#endif
-        return bits;
-    }
-
     const char *m_base;
     const char *m_p;
     const char *m_end;
     bool m_quoteOpen = false;
-    bool m_walk = false;
-    size_t m_block = 0;
-    quint64 m_bits = 0;
 };
 
 } // namespace dictionary::entryfields
