@@ -19,7 +19,8 @@ Nemtaro::Nemtaro(platform::Dialogs &screen, std::function<void()> endSystem)
     , keyboard(modulo1, keys, searchMenu, mainTexts, dialogs,
                [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); })
     , dictionaryActions(modulo1, display, dictionaryStore, dialogs)
-    , dictionaryWindows(dictionaryActions.translatedWords, dictionaryActions.italianSearch, dictionaryActions.insertion)
+    , dictionaryWindows(dictionaryActions.translatedWords, dictionaryActions.italianSearch, dictionaryActions.insertion,
+                        [this](const std::function<void()> &h) { run(h); })
     , searchModes(modulo1, searchMenu, dialogs)
     , search(modulo1, display, dialogs, dictionaryStore, imm1)
     , signCards(modulo1, mainTexts, dialogs, [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); })

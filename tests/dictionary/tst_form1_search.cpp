@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -18,6 +19,7 @@ private slots:
     void menuItems();
     void similarSearchWithItsPicture();
     void emptyLineOpensItaliano();
+    void specificSearchEmptiesTheCellsAtItsEnd();
 
 private:
     QStringList cellNames() { return rig->cellNames(); }
@@ -86,6 +88,22 @@ void TestForm1Search::emptyLineOpensItaliano()
     QVERIFY(n->dictionaryWindows.italiano());
     QVERIFY(n->dictionaryWindows.italiano()->isVisible());
     QVERIFY(n->dictionaryActions.italianSearch.combo1Count() > 0);
+}
+
+void TestForm1Search::specificSearchEmptiesTheCellsAtItsEnd()
+{
+    QTest::mouseClick(n->form1().Command12, Qt::LeftButton);
+    dictionary::Italiano *italiano = n->dictionaryWindows.italiano();
+    QVERIFY(italiano);
+    dialogs->answerInput(QStringLiteral("acqua"));
+    dialogs->answerOk(3);
+    dialogs->watch = [this] { return cellNames().mid(0, 2); };
+    QTest::mouseClick(italiano->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+
+    QCOMPARE(dialogs->titles(), (QStringList{"CERCA", "Traduzione", "Ricerca italiano-geroglifico", "SISTEMA:"}));
+    QCOMPARE(dialogs->seen.first(), (QStringList{"H12", ""}));
+    // after "Fine ricerca !" Form1's cells are empty, not only the state's
+    QCOMPARE(cellNames(), QStringList(12, QString()));
 }
 
 QTEST_MAIN(TestForm1Search)

@@ -25,7 +25,7 @@ struct WindowsRig : WordsRig
         : words(dialogs)
         , search(m, display, store, dialogs)
         , insertion(m, store, dialogs)
-        , windows(words, search, insertion)
+        , windows(words, search, insertion, [](const std::function<void()> &handler) { handler(); })
     {
     }
     dictionary::TranslatedWords words;

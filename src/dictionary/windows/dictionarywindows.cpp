@@ -6,12 +6,13 @@
 
 namespace dictionary {
 
-DictionaryWindows::DictionaryWindows(TranslatedWords &words, ItalianSearch &search, EntryInsertion &insertion)
+DictionaryWindows::DictionaryWindows(TranslatedWords &words, ItalianSearch &search, EntryInsertion &insertion,
+                                     Italiano::Runner run)
     : m_words(words)
     , m_search(search)
     , m_insertion(insertion)
     , m_form4([&words] { return new Form4(words); })
-    , m_italiano([&search] { return new Italiano(search); })
+    , m_italiano([&search, run = std::move(run)] { return new Italiano(search, run); })
     , m_inserimento([&insertion] { return new Inserimento(insertion); })
 {
     m_words.setChanged([this] { syncForm4(); });

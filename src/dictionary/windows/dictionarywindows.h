@@ -15,7 +15,9 @@ class TranslatedWords;
 class DictionaryWindows
 {
 public:
-    DictionaryWindows(TranslatedWords &words, ItalianSearch &search, EntryInsertion &insertion);
+    // run: how italiano runs its handlers, which draw on Form1
+    DictionaryWindows(TranslatedWords &words, ItalianSearch &search, EntryInsertion &insertion,
+                      Italiano::Runner run);
     ~DictionaryWindows();
     DictionaryWindows(const DictionaryWindows &) = delete;
     DictionaryWindows &operator=(const DictionaryWindows &) = delete;

@@ -12,9 +12,10 @@
 
 namespace dictionary {
 
-Italiano::Italiano(ItalianSearch &search, QWidget *parent)
+Italiano::Italiano(ItalianSearch &search, Runner run, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_search(search)
+    , m_run(std::move(run))
     , m_combo1(new SimpleCombo(this))
 {
     setObjectName(QStringLiteral("italiano"));
@@ -41,10 +42,10 @@ Italiano::Italiano(ItalianSearch &search, QWidget *parent)
     resize(420, 360);
 
     connect(m_combo1, &SimpleCombo::textChosen, this, [this](const QString &text) { m_search.setText(text); });
-    connect(m_combo1, &SimpleCombo::itemDoubleClicked, this, [this] { m_search.combo1_DblClick(); });
-    connect(cerca, &QPushButton::clicked, this, [this] { m_search.Command1_Click(); });
-    connect(annulla, &QPushButton::clicked, this, [this] { m_search.Command2_Click(); });
-    connect(specifica, &QPushButton::clicked, this, [this] { m_search.Command3_Click(); });
+    connect(m_combo1, &SimpleCombo::itemDoubleClicked, this, [this] { m_run([this] { m_search.combo1_DblClick(); }); });
+    connect(cerca, &QPushButton::clicked, this, [this] { m_run([this] { m_search.Command1_Click(); }); });
+    connect(annulla, &QPushButton::clicked, this, [this] { m_run([this] { m_search.Command2_Click(); }); });
+    connect(specifica, &QPushButton::clicked, this, [this] { m_run([this] { m_search.Command3_Click(); }); });
     refresh();
     m_combo1->setFocus();
 }

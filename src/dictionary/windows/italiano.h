@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
+
 namespace dictionary {
 
 class ItalianSearch;
@@ -12,7 +14,10 @@ class Italiano : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Italiano(ItalianSearch &search, QWidget *parent = nullptr);
+    // Runs a handler of the search and redraws every window after it.
+    using Runner = std::function<void(const std::function<void()> &handler)>;
+
+    Italiano(ItalianSearch &search, Runner run, QWidget *parent = nullptr);
 
     // Redraws the word list and the edit field from the state.
     void refresh();
@@ -22,6 +27,7 @@ protected:
 
 private:
     ItalianSearch &m_search;
+    Runner m_run;
     SimpleCombo *m_combo1;
     int m_revision = -1;
 };
