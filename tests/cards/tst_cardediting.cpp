@@ -89,8 +89,13 @@ void setUp(CardsRig &rig, int tab, const QByteArray &card)
     rig.cards.TabStrip1_Click(tab);
 }
 
-QStringList shownOf(const QStringList &codes)
+// the page shows the first 48 codes of a card's lines
+QStringList shownOf(const QByteArray &card)
 {
+    QStringList codes;
+    for (const QByteArray &code : card.split('\n'))
+        if (!code.trimmed().isEmpty())
+            codes << QString::fromLatin1(code.trimmed());
     return codes.mid(0, 48);
 }
 
@@ -148,15 +153,7 @@ void TestCardEditing::aggiungi()
     QCOMPARE(rig.card(n), after);
     QCOMPARE(rig.install.read(QStringLiteral("dizio.txt")), dizio);
     QCOMPARE(rig.m.lineadisplay, line);
-    if (after != card) {
-        QStringList codes;
-        for (const QByteArray &code : after.split('\n'))
-            if (!code.trimmed().isEmpty())
-                codes << QString::fromLatin1(code.trimmed());
-        QCOMPARE(rig.shown(), shownOf(codes));
-    } else {
-        QCOMPARE(rig.shown(), before);
-    }
+    QCOMPARE(rig.shown(), after != card ? shownOf(after) : before);
 }
 
 void TestCardEditing::elimina_data()
@@ -218,11 +215,7 @@ void TestCardEditing::elimina()
     QCOMPARE(rig.cardExists(n), !card.isNull());
     QCOMPARE(rig.install.read(QStringLiteral("dizio.txt")), dizio);
     if (box == QLatin1String("question") && answer == Answer::Ok) {
-        QStringList codes;
-        for (const QByteArray &code : after.split('\n'))
-            if (!code.trimmed().isEmpty())
-                codes << QString::fromLatin1(code.trimmed());
-        QCOMPARE(rig.shown(), shownOf(codes));
+        QCOMPARE(rig.shown(), shownOf(after));
     } else {
         QCOMPARE(rig.shown(), before);
     }
