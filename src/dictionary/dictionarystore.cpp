@@ -99,40 +99,51 @@ bool Dictionary::parseFrom(qsizetype from, bool mayGrow)
     if (s.entries.isNull() && !s.growEntries(sample))
         return false;
     Entry *entries = s.entryData();
+    qsizetype room = s.entryRoom();
     qsizetype count = m_count;
-    entryfields::FastFields fields(m_base, m_byteCount, from);
-    qsizetype entryStart = from;
-    qsizetype lastEnd = 0; // where the text of the last field read ends
-    while (!fields.atEnd()) {
-        entryStart = fields.position();
-        qsizetype start = 0, length = 0, fieldStart = 0, fieldLength = 0;
-        fields.next(start, length); // not at the end, so there is a field
-        lastEnd = start + length;
-        const qsizetype restStart = fields.position();
-        int read = 1;
-        while (read < 4 && fields.next(fieldStart, fieldLength)) {
-            lastEnd = fieldStart + fieldLength;
-            ++read;
-        }
-        if (read < 4) {
-            m_brokenStart = quint32(entryStart);
-            m_brokenFields = read;
-            break;
-        }
-        if (count == s.entryRoom()) {
+    qsizetype longest = m_longestCodici;
+    entryfields::EntryProgress progress;
+    progress.entryStart = from;
+    const auto entry = [&](const entryfields::EntryProgress &p, qsizetype next) {
+        if (count == room) [[unlikely]] {
             // with room for the entries the store appends
             const qsizetype expected = from == 0 && count == sample
-                ? qsizetype(double(m_byteCount) / double(fields.position()) * double(sample) * (1.05 + 1.0 / 32)) + sample
+                ? qsizetype(double(m_byteCount) / double(next) * double(sample) * (1.05 + 1.0 / 32)) + sample
                 : 2 * count;
             s.entryCount = count;
             if (!mayGrow || !s.growEntries(expected))
                 return false;
             entries = s.entryData();
+            room = s.entryRoom();
         }
-        entries[count++] = {quint32(start), quint32(length), quint32(restStart)};
-        m_longestCodici = std::max(m_longestCodici, length);
+        entries[count++] = {quint32(p.codiciStart), quint32(p.codiciLength), quint32(p.restStart)};
+        longest = std::max(longest, p.codiciLength);
+        return true;
+    };
+    entryfields::FastFields fields(m_base, m_byteCount, from);
+    // the lines the program writes are read by the block; the rest field by field
+    qsizetype blocksFrom = from;
+    while (!fields.atEnd()) {
+        const qsizetype at = fields.position();
+        if (at >= blocksFrom) {
+            const entryfields::Written written = entryfields::writtenFields(m_base, m_byteCount, at, progress, entry);
+            if (written.stopped)
+                return false;
+            fields.moveTo(written.next);
+            blocksFrom = written.judgedTo;
+            continue;
+        }
+        qsizetype start = 0, length = 0;
+        fields.next(start, length); // not at the end, so there is a field
+        if (progress.field(at, start, length, fields.position()) && !entry(progress, fields.position()))
+            return false;
     }
-    if (!brokenAtEnd() && fields.quoteOpen()) {
+    const qsizetype entryStart = progress.entryStart;
+    const qsizetype lastEnd = progress.lastEnd;
+    if (progress.read > 0) {
+        m_brokenStart = quint32(entryStart);
+        m_brokenFields = progress.read;
+    } else if (fields.quoteOpen()) {
         m_quoteOpenAtEnd = true;
         m_brokenStart = quint32(entryStart);
     }
@@ -141,6 +152,7 @@ bool Dictionary::parseFrom(qsizetype from, bool mayGrow)
     s.entryCount = count;
     m_entries = entries;
     m_count = count;
+    m_longestCodici = longest;
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The field reading of the dictionary file, fast: the rules of
 // shared::FieldReader to the byte, over the file's bytes held whole.
+#include "dictionary/writtenlines.h"
+
 #include <QtGlobal>
 
 #ifdef __SSE2__
@@ -39,6 +41,94 @@ inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
     return p;
 }
 
+// An entry's four fields as they are read, one reading after the other.
+struct EntryProgress
+{
+    int read = 0; // fields of the entry read so far (0..3)
+    qsizetype entryStart = 0; // where the entry being read, or the last one read, begins
+    qsizetype codiciStart = 0, codiciLength = 0;
+    qsizetype restStart = 0; // where the field after the codici begins
+    qsizetype lastEnd = 0; // where the text of the last field read ends
+
+    // A field read: it begins at `at`, its text is `length` bytes at `start`,
+    // the next field begins at `next`. True when it completes the entry.
+    [[gnu::always_inline]] bool field(qsizetype at, qsizetype start, qsizetype length, qsizetype next)
+    {
+        lastEnd = start + length;
+        if (read == 0) {
+            entryStart = at;
+            codiciStart = start;
+            codiciLength = length;
+            restStart = next;
+        }
+        if (++read < 4)
+            return false;
+        read = 0;
+        return true;
+    }
+};
+
+// Where writtenFields() stopped: the field reading goes on at `next`; the
+// 64 bytes that stopped it end at `judgedTo`.
+struct Written
+{
+    qsizetype next = 0;
+    qsizetype judgedTo = 0;
+    bool stopped = false; // entry() asked to stop; then nothing else holds
+};
+
+// The fields from byte `from` on, for as long as each stands as the program
+// writes it (see writtenlines::Stretch), where the field reading takes the
+// text between the quotes. Each field goes into `progress`; entry(progress,
+// next) is called for each entry completed, the next one beginning at
+// `next`, and false from it stops the reading.
+template <typename Entry>
+[[gnu::always_inline]] inline Written writtenFields(const char *base, qsizetype size, qsizetype from,
+                                                   EntryProgress &progress, Entry &&entry)
+{
+    if (from >= size || base[from] != '"')
+        return {from, from + 64, false};
+    constexpr int chunkBlocks = 16;
+    writtenlines::Stretch stretch{base, size, from};
+    // closes[0] is where the field before the next one closed; then each closing quote met
+    quint32 closes[1 + chunkBlocks * writtenlines::roomPerBlock + writtenlines::roomPast];
+    closes[0] = quint32(from - 3); // wraps below 0, and back when 3 is added
+    EntryProgress p = progress;
+    // the entry whose codici field closes at closes[k + 1]
+    const auto begin = [&](int k) {
+        p.entryStart = qsizetype(quint32(closes[k] + 3));
+        p.codiciStart = p.entryStart + 1;
+        p.codiciLength = qsizetype(closes[k + 1]) - p.codiciStart;
+        p.restStart = qsizetype(closes[k + 1]) + 3;
+    };
+    while (!stretch.stopped) {
+        const int n = writtenlines::closingQuotes(stretch, chunkBlocks, closes + 1);
+        // closes[j] closes the field of index p.read + j - 1 in its entry
+        int done = -p.read; // the last close that completed an entry, counted so
+        if (p.read > 0 && 4 - p.read <= n) {
+            done = 4 - p.read;
+            if (!entry(p, qsizetype(closes[done]) + 3))
+                return {0, 0, true};
+        }
+        for (int j = done + 4; j <= n; j += 4) {
+            begin(j - 4);
+            done = j;
+            if (!entry(p, qsizetype(closes[j]) + 3))
+                return {0, 0, true};
+        }
+        const int left = n - done; // fields of the entry not yet complete
+        if (left > 0 && done >= 0)
+            begin(done);
+        p.read = left;
+        // the blocks end well before the file does: the field reading takes the
+        // last fields, and with them where the last text ends
+        if (n > 0)
+            closes[0] = closes[n];
+    }
+    progress = p;
+    return {qsizetype(quint32(closes[0] + 3)), stretch.block + 64, false};
+}
+
 // The field reading of shared::FieldReader, rule for rule, over raw bytes:
 // a tight loop, since a dictionary is millions of short quoted fields.
 class FastFields
@@ -49,6 +139,8 @@ public:
 
     bool atEnd() const { return m_p >= m_end; }
     qsizetype position() const { return m_p - m_base; }
+    // Goes on at byte `position`, where a field begins.
+    void moveTo(qsizetype position) { m_p = m_base + position; }
     // The last field read began with a quote that nothing closed: it ran to the end.
     bool quoteOpen() const { return m_quoteOpen; }
 

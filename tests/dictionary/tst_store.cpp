@@ -163,18 +163,26 @@ void TestStore::forms()
 void TestStore::agreesWithFieldReader_data()
 {
     QTest::addColumn<bool>("lines");
-    QTest::newRow("random bytes") << false;
-    QTest::newRow("quoted lines, some spoiled") << true;
+    QTest::addColumn<int>("mostLines");
+    QTest::addColumn<int>("spoilOneIn");
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("random bytes") << false << 0 << 0 << 3000;
+    QTest::newRow("quoted lines, some spoiled") << true << 60 << 12 << 3000;
+    // long stretches of written lines, read by the block, between spoiled ones
+    QTest::newRow("many quoted lines, a few spoiled") << true << 1500 << 150 << 300;
 }
 
 void TestStore::agreesWithFieldReader()
 {
     // random files over the bytes the field rules turn on
     QFETCH(bool, lines);
+    QFETCH(int, mostLines);
+    QFETCH(int, spoilOneIn);
+    QFETCH(int, rounds);
     static const char alphabet[] = {'"', '"', ',', '\r', '\n', ' ', '\t', 'a', 'b', '\0', '\x80', '\x9c'};
     static const char text[] = {'a', 'b', '1', ',', ' ', '\r', '\x80'};
     QRandomGenerator random(20240521);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QByteArray file;
         if (!lines) {
             const int length = random.bounded(300);
@@ -182,12 +190,12 @@ void TestStore::agreesWithFieldReader()
                 file += alphabet[random.bounded(int(sizeof alphabet))];
         } else {
             // mostly what the program writes, long lines too, now and then a line spoiled
-            for (int line = random.bounded(60); line > 0; --line) {
+            for (int line = random.bounded(mostLines); line > 0; --line) {
                 QByteArray field;
                 for (int i = random.bounded(random.bounded(10) == 0 ? 200 : 20); i > 0; --i)
                     field += text[random.bounded(int(sizeof text))];
                 QByteArray out = '"' + field + "\"\r\n";
-                if (random.bounded(12) == 0) {
+                if (random.bounded(spoilOneIn) == 0) {
                     const int at = random.bounded(int(out.size()));
                     out[at] = alphabet[random.bounded(int(sizeof alphabet))];
                 }
