@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 #include <sys/stat.h>
 
 namespace dictionary {
@@ -257,10 +258,10 @@ std::shared_ptr<const Dictionary> DictionaryStore::read(const QString &windowsPa
     if (same) {
         // compared piece by piece with what the snapshot holds, with no copy of the file
         const QByteArrayView held = m_cached->bytes();
-        m_chunk.resize(256 * 1024);
+        std::vector<char> chunk(256 * 1024); // freed once compared: such reads are few
         qsizetype at = 0, n = 0;
-        while ((n = file.read(m_chunk.data(), qsizetype(m_chunk.size()))) > 0
-               && at + n <= held.size() && std::memcmp(m_chunk.data(), held.data() + at, size_t(n)) == 0)
+        while ((n = file.read(chunk.data(), qsizetype(chunk.size()))) > 0
+               && at + n <= held.size() && std::memcmp(chunk.data(), held.data() + at, size_t(n)) == 0)
             at += n;
         if (n < 0)
             return Dictionary::failed(Dictionary::accessError, fileError(Dictionary::accessError, windowsPath));

@@ -8,7 +8,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace dictionary {
 
@@ -136,7 +135,6 @@ private:
     // may keep its time stamp: its bytes are compared at the next read.
     bool m_racy = false;
     std::shared_ptr<const Dictionary> m_cached;
-    std::vector<char> m_chunk; // the file read piece by piece to compare it
 };
 
 // Leaves campoitaliano/campotraslitterazione/camponote as leggivoce does after reading entry i.

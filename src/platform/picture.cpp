@@ -16,8 +16,21 @@ namespace {
 struct Decoded
 {
     FileIdentity identity;
-    QImage image;
+    QImage image; // with few colours, one byte a pixel
+    QImage::Format format; // as decoded, and as given back
 };
+
+// The picture in one byte a pixel, when that loses nothing: a sign has a few
+// colours, and kept decoded it would take four bytes a pixel.
+QImage compact(const QImage &image)
+{
+    if (image.depth() <= 8)
+        return image;
+    const QImage small = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (small.isNull() || small.convertToFormat(image.format()) != image)
+        return image;
+    return small;
+}
 
 QHash<QString, Decoded> &decoded()
 {
@@ -40,7 +53,7 @@ QImage loadPicture(const QString &windowsPath)
     auto &cache = decoded();
     const auto found = cache.constFind(*host);
     if (found != cache.constEnd() && found->identity == identity)
-        return found->image;
+        return found->image.format() == found->format ? found->image : found->image.convertToFormat(found->format);
 
     const auto bytes = file.readAll();
     if (!bytes)
@@ -53,7 +66,7 @@ QImage loadPicture(const QString &windowsPath)
     const QImage image = reader.read();
     if (cache.size() > 2048)
         cache.clear();
-    cache.insert(*host, {identity, image});
+    cache.insert(*host, {identity, compact(image), image.format()});
     return image;
 }
 

@@ -13,6 +13,8 @@ class TestPicture : public QObject
 private slots:
     void loadsByContent();
     void changedFileIsSeen();
+    void givenAgainAsDecoded_data();
+    void givenAgainAsDecoded();
     void missingOrBroken_data();
     void missingOrBroken();
     void namedPipeNotWaitedOn();
@@ -51,6 +53,49 @@ void TestPicture::changedFileIsSeen()
     QCOMPARE(platform::loadPicture(path).size(), QSize(9, 9));
     QFile::remove(install.host(QStringLiteral("GR/a02.gif")));
     QVERIFY(platform::loadPicture(path).isNull());
+}
+
+void TestPicture::givenAgainAsDecoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const auto encoded = [](const QImage &image, const char *format) {
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return out;
+    };
+    QImage few(40, 40, QImage::Format_RGB32);
+    few.fill(Qt::white);
+    for (int i = 0; i < 40; ++i)
+        few.setPixel(i, i, qRgb(0, 0, 0));
+    QImage many(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            many.setPixel(x, y, qRgb(x * 6, y * 6, (x * y) % 256));
+    QImage clear(20, 20, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    clear.setPixel(3, 3, qRgba(200, 0, 0, 255));
+    clear.setPixel(4, 4, qRgba(0, 200, 0, 128));
+    QTest::newRow("few colours") << encoded(few, "PNG");
+    QTest::newRow("many colours") << encoded(many, "PNG");
+    QTest::newRow("transparent") << encoded(clear, "PNG");
+    QTest::newRow("BMP") << encoded(few, "BMP");
+}
+
+void TestPicture::givenAgainAsDecoded()
+{
+    // kept in a smaller form, a picture still comes back as it was decoded
+    QFETCH(QByteArray, bytes);
+    TestInstall install;
+    install.write(QStringLiteral("GR/a06.gif"), bytes);
+    const QImage decoded = QImage::fromData(bytes);
+    const QString path = QStringLiteral("C:\\Programmi\\Sabrel\\GR\\a06.gif");
+    for (int time = 0; time < 2; ++time) {
+        const QImage image = platform::loadPicture(path);
+        QCOMPARE(image.format(), decoded.format());
+        QCOMPARE(image, decoded);
+    }
 }
 
 void TestPicture::missingOrBroken_data()
