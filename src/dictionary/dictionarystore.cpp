@@ -34,6 +34,7 @@ struct Dictionary::Storage
     qsizetype byteCount = 0; // in use by the newest snapshot
     platform::LargeBuffer entries;
     qsizetype entryCount = 0;
+    std::vector<LongEntry> longEntries; // by index
 
     Entry *entryData() const { return reinterpret_cast<Entry *>(entries.data()); }
     qsizetype entryRoom() const { return qsizetype(entries.capacity() / sizeof(Entry)); }
@@ -117,7 +118,14 @@ bool Dictionary::parseFrom(qsizetype from, bool mayGrow)
             entries = s.entryData();
             room = s.entryRoom();
         }
-        entries[count++] = {quint32(p.codiciStart), quint32(p.codiciLength), quint32(p.restStart)};
+        const qsizetype gap = p.restStart - p.codiciStart - p.codiciLength;
+        if (p.codiciLength < keptAside && gap <= 0xFF) [[likely]] {
+            entries[count] = {quint32(p.codiciStart), quint32(p.codiciLength) | quint32(gap) << 24};
+        } else {
+            s.longEntries.push_back({count, quint32(p.codiciLength), quint32(p.restStart)});
+            entries[count] = {quint32(p.codiciStart), keptAside};
+        }
+        ++count;
         longest = std::max(longest, p.codiciLength);
         return true;
     };
@@ -198,7 +206,22 @@ QByteArrayView Dictionary::fieldBytes(qsizetype i, int f) const
 {
     if (f == 0)
         return codiciBytes(i);
-    return fieldFrom(m_entries[i].restStart, f - 1);
+    return fieldFrom(restStart(i), f - 1);
+}
+
+const Dictionary::LongEntry &Dictionary::longEntry(qsizetype i) const
+{
+    const std::vector<LongEntry> &aside = m_storage->longEntries;
+    return *std::lower_bound(aside.begin(), aside.end(), i,
+                             [](const LongEntry &e, qsizetype index) { return e.index < index; });
+}
+
+quint32 Dictionary::restStart(qsizetype i) const
+{
+    const Entry &e = m_entries[i];
+    if ((e.packed & keptAside) == keptAside)
+        return longEntry(i).restStart;
+    return e.codiciStart + (e.packed & keptAside) + (e.packed >> 24);
 }
 
 QString Dictionary::field(qsizetype i, int f) const

@@ -40,7 +40,7 @@ public:
     QByteArrayView codiciBytes(qsizetype i) const
     {
         const Entry &e = m_entries[i];
-        return QByteArrayView(m_base + e.codiciStart, e.codiciSize);
+        return QByteArrayView(m_base + e.codiciStart, codiciSize(i, e));
     }
     // The length of the longest codici: no longer text can be one.
     qsizetype longestCodici() const { return m_longestCodici; }
@@ -54,7 +54,7 @@ public:
         const Entry *const entries = m_entries;
         const qsizetype count = m_count;
         for (qsizetype i = from; i < count; ++i)
-            if (test(base + entries[i].codiciStart, qsizetype(entries[i].codiciSize)))
+            if (test(base + entries[i].codiciStart, codiciSize(i, entries[i])))
                 return i;
         return count;
     }
@@ -74,14 +74,31 @@ public:
 
 private:
     friend class DictionaryStore;
-    // An entry: its codici, and where the reading of its second field begins;
-    // the other three fields are read again from there, on demand.
+    // An entry: its codici, and where the reading of its second field begins,
+    // so many bytes past them; the other three fields are read again from
+    // there, on demand. Eight bytes, for millions of entries: one whose codici
+    // or gap is too long for its bits is kept aside, whole.
     struct Entry
     {
         quint32 codiciStart = 0;
+        quint32 packed = 0; // the codici's length in the low 24 bits, the gap in the high 8
+    };
+    static constexpr quint32 keptAside = 0xFFFFFF; // as the codici's length
+    struct LongEntry
+    {
+        qsizetype index = 0;
         quint32 codiciSize = 0;
         quint32 restStart = 0;
     };
+    qsizetype codiciSize(qsizetype i, const Entry &e) const
+    {
+        const quint32 size = e.packed & keptAside;
+        if (size == keptAside) [[unlikely]]
+            return longEntry(i).codiciSize;
+        return size;
+    }
+    const LongEntry &longEntry(qsizetype i) const;
+    quint32 restStart(qsizetype i) const;
     // The memory of the bytes and the entries. A snapshot the store makes by
     // appending shares it with the one it grew from: each sees its own first
     // bytes and entries only, and nothing is ever written over them.

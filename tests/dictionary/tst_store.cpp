@@ -93,6 +93,8 @@ private slots:
     void agreesWithFieldReader();
     void longLine_data();
     void longLine();
+    void entriesKeptAside_data();
+    void entriesKeptAside();
     void fieldsOfTheLastEntryRead();
     void missingAndUnreadable();
     void changeBetweenReadsSeen();
@@ -234,6 +236,41 @@ void TestStore::longLine()
         QCOMPARE(d->field(0, 1).size(), qsizetype(10 * 1024 * 1024));
     else
         QCOMPARE(d->brokenField(d->brokenFields() - 1).size() >= 10 * 1024 * 1024, true);
+}
+
+void TestStore::entriesKeptAside_data()
+{
+    // a codici or a gap before the next field too long for an entry's bits
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray entry = quoted({"a01", "acqua", "mw", ""});
+    const QByteArray longCodici = "\"" + QByteArray(17 * 1024 * 1024, 'b') + "\"\r\n\"lungo\"\r\n\"\"\r\n\"\"\r\n";
+    const QByteArray longGap = "\"a02\"" + QByteArray(300, 'x') + ",\"dopo\"\r\n\"t\"\r\n\"n\"\r\n";
+    QTest::newRow("long codici") << entry + longCodici + entry;
+    QTest::newRow("long gap") << entry + longGap + entry;
+    QTest::newRow("both, one after the other") << longGap + longCodici + longGap + entry;
+}
+
+void TestStore::entriesKeptAside()
+{
+    QFETCH(QByteArray, file);
+    const Reading ref = referenceReading(file);
+    const auto d = Dictionary::parse(file);
+    const Reading got = storeReading(*d);
+    QCOMPARE(got.entries, ref.entries);
+    QCOMPARE(got.brokenAtEnd, ref.brokenAtEnd);
+    // the search's walk over the codici sees each entry's own
+    QList<QByteArrayView> walked, codici;
+    d->findCodici(0, [&](const char *bytes, qsizetype size) {
+        walked << QByteArrayView(bytes, size);
+        return false;
+    });
+    qsizetype longest = 0;
+    for (qsizetype i = 0; i < d->size(); ++i) {
+        codici << d->codiciBytes(i);
+        longest = std::max(longest, d->codiciBytes(i).size());
+    }
+    QCOMPARE(walked, codici);
+    QCOMPARE(d->longestCodici(), longest);
 }
 
 void TestStore::fieldsOfTheLastEntryRead()
