@@ -36,6 +36,13 @@ struct Dictionary::Storage
     qsizetype entryCount = 0;
     std::vector<LongEntry> longEntries; // by index
 
+    // Entry `index`, kept aside; what stands for it among the others.
+    [[gnu::noinline, gnu::cold]] Entry keepAside(qsizetype index, const entryfields::EntryProgress &p)
+    {
+        longEntries.push_back({index, quint32(p.codiciLength), quint32(p.restStart)});
+        return {quint32(p.codiciStart), keptAside};
+    }
+
     Entry *entryData() const { return reinterpret_cast<Entry *>(entries.data()); }
     qsizetype entryRoom() const { return qsizetype(entries.capacity() / sizeof(Entry)); }
     // Room for `count` entries, those held kept; false without memory.
@@ -106,7 +113,8 @@ bool Dictionary::parseFrom(qsizetype from, bool mayGrow)
     qsizetype longest = m_longestCodici;
     entryfields::EntryProgress progress;
     progress.entryStart = from;
-    const auto entry = [&](const entryfields::EntryProgress &p, qsizetype next) {
+    // inlined where it is called, or what it captures stays in memory for each entry
+    const auto entry = [&](const entryfields::EntryProgress &p, qsizetype next) __attribute__((always_inline)) {
         if (count == room) [[unlikely]] {
             // with room for the entries the store appends
             const qsizetype expected = from == 0 && count == sample
@@ -122,8 +130,7 @@ bool Dictionary::parseFrom(qsizetype from, bool mayGrow)
         if (p.codiciLength < keptAside && gap <= 0xFF) [[likely]] {
             entries[count] = {quint32(p.codiciStart), quint32(p.codiciLength) | quint32(gap) << 24};
         } else {
-            s.longEntries.push_back({count, quint32(p.codiciLength), quint32(p.restStart)});
-            entries[count] = {quint32(p.codiciStart), keptAside};
+            entries[count] = s.keepAside(count, p);
         }
         ++count;
         longest = std::max(longest, p.codiciLength);
