@@ -37,10 +37,11 @@ inline const std::vector<Target> actionTargets{{100000, Target().maxRatio, 15}, 
 // The first read and parse: at most 8 times the baseline at every size.
 inline const std::vector<Target> parseTargets{{10000, 8}, {100000, 8}, {1000000, 8}};
 // The peak memory of the run of actions, as a multiple of the file's size,
-// on a million entries: on smaller files what does not grow with the file
-// (the decoded sign pictures, the heap's own) weighs more.
+// from a hundred thousand entries on: on a file of half a megabyte what does
+// not grow with it (the program's code and tables as first touched, the
+// decoded sign pictures, the heap's own) weighs more than the file.
 inline constexpr double peakMemoryTarget = 2.5;
-inline constexpr int peakMemoryTargetFrom = 1000000;
+inline constexpr int peakMemoryTargetFrom = 100000;
 
 // One user action, timed at each size.
 struct BenchRow
