@@ -1,5 +1,7 @@
 #include "dictionary/writtenlines.h"
 
+#include <algorithm>
+
 #ifdef __x86_64__
 #include <immintrin.h>
 #endif
@@ -83,27 +85,28 @@ struct Avx2
 // time, used or not: a loop that stopped after each block's own count would
 // end at a different count every time, and the processor would guess wrong.
 template <typename Isa>
-inline int readBlocks(Stretch &stretch, int blocks, quint32 *closes)
+inline int readBlocks(Stretch &s, int blocks, quint32 *closes)
 {
-    Stretch s = stretch; // in registers while the blocks are read
-    int n = 0;
-    Masks m = s.size - s.block >= 128 ? Isa::masks(s.base + s.block) : Masks();
-    for (int b = 0; b < blocks; ++b) {
-        if (s.size - s.block < 128) {
-            s.stopped = true;
-            break;
-        }
-        const Masks next = Isa::masks(s.base + s.block + 64);
+    const char *const base = s.base;
+    qsizetype block = s.block;
+    const qsizetype lastFit = s.size - 128; // the last block with a block after it
+    const qsizetype last = std::min(lastFit, block + 64 * qsizetype(blocks - 1));
+    quint64 inside = s.inside;
+    quint64 carriedOpens = s.carriedOpens;
+    quint32 *out = closes;
+    bool broken = false;
+    Masks m = block <= last ? Isa::masks(base + block) : Masks();
+    for (; block <= last; block += 64) {
+        const Masks next = Isa::masks(base + block + 64);
         const quint64 crAfter = m.cr >> 1 | next.cr << 63;
         const quint64 lfTwoAfter = m.lf >> 2 | next.lf << 62;
-        const quint64 inQuotes = Isa::parity(m.quotes) ^ s.inside; // opening quotes and the text after them
+        const quint64 inQuotes = Isa::parity(m.quotes) ^ inside; // opening quotes and the text after them
         const quint64 closing = m.quotes & ~inQuotes;
-        if ((closing & ~(crAfter & lfTwoAfter)) | ((m.quotes & inQuotes) ^ (closing << 3 | s.carriedOpens))) {
-            s.stopped = true;
+        if ((closing & ~(crAfter & lfTwoAfter)) | ((m.quotes & inQuotes) ^ (closing << 3 | carriedOpens))) {
+            broken = true;
             break;
         }
-        quint32 *out = closes + n;
-        const quint32 at = quint32(s.block);
+        const quint32 at = quint32(block);
         quint64 k = closing;
         // the high bit keeps the count defined once k is spent, with no branch
 #pragma GCC unroll 8
@@ -112,16 +115,18 @@ inline int readBlocks(Stretch &stretch, int blocks, quint32 *closes)
         for (int i = roomPast; k != 0; ++i, k &= k - 1)
             out[i] = at + quint32(__builtin_ctzll(k));
         if constexpr (Isa::popcnt)
-            n += __builtin_popcountll(closing);
+            out += __builtin_popcountll(closing);
         else
-            n += bitCount(closing);
-        s.inside = quint64(qint64(inQuotes) >> 63);
-        s.carriedOpens = closing >> 61;
-        s.block += 64;
+            out += bitCount(closing);
+        inside = quint64(qint64(inQuotes) >> 63);
+        carriedOpens = closing >> 61;
         m = next;
     }
-    stretch = s;
-    return n;
+    s.block = block;
+    s.inside = inside;
+    s.carriedOpens = carriedOpens;
+    s.stopped = broken || block > lastFit;
+    return int(out - closes);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct Stretch
 constexpr int roomPerBlock = 16;
 constexpr int roomPast = 8;
 
-// Reads up to `blocks` blocks from s.block on, each of which reads the block
+// Reads up to `blocks` (one or more) blocks from s.block on, each reading the block
 // after it too; writes the place of each closing quote in them to `closes`
 // and returns how many. Once a block breaks the form or fewer than 128 bytes
 // are left, s.stopped is set and s.block stays at that block.
