@@ -52,12 +52,11 @@ quint32 WordList::distinct(QByteArrayView text, quint64 hash)
     m_block.append(reinterpret_cast<const char *>(head), header);
     m_block.append(text);
     m_records.push_back(record);
-    m_hashes.push_back(hash);
     // the table grows with the distinct meanings, so that for a few thousand it stays in the cache
     if (2 * m_records.size() > m_table.size()) {
         m_table.assign(2 * m_table.size(), 0);
-        for (size_t k = 0; k < m_records.size(); ++k)
-            place(m_hashes[k], m_records[k]);
+        for (const quint32 r : m_records)
+            place(hashBytes(this->text(r)), r);
     } else {
         place(hash, record);
     }
@@ -95,7 +94,6 @@ void WordList::build(const Dictionary &d)
         added.push_back(distinct(meaning, hash));
     }
     m_table = {};
-    m_hashes = {};
     m_block.squeeze();
 
     std::vector<QByteArrayView> texts(m_records.size());
@@ -119,7 +117,6 @@ void WordList::clear()
     m_records = {};
     m_items = {};
     m_table = {};
-    m_hashes = {};
 }
 
 QString WordList::item(qsizetype i) const

@@ -34,7 +34,6 @@ private:
     std::vector<quint32> m_items;   // the distinct meaning of each item, in list order
     // per slot the hash's high half and the record's place + 1, 0 for none
     std::vector<quint64> m_table;
-    std::vector<quint64> m_hashes; // of each distinct meaning, to grow the table
 };
 
 } // namespace dictionary
