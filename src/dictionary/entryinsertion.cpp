@@ -8,7 +8,6 @@
 #include "shared/modulo1.h"
 #include "shared/textforms.h"
 
-
 namespace dictionary {
 namespace {
 

@@ -36,7 +36,7 @@ public:
 
     bool open() const { return m_open; }
     // The items of combo1, in the order the sorted list shows them. They are
-    // held as the dictionary's bytes and decoded only when asked for, since a
+    // held as Windows-1252 bytes and decoded only when asked for, since a
     // dictionary's meanings can run to a million.
     qsizetype combo1Count() const { return m_combo1.size(); }
     QString combo1Item(qsizetype i) const;
