@@ -28,7 +28,7 @@ struct BenchContext
 struct Target
 {
     int entries = 0;
-    double maxRatio = std::numeric_limits<double>::infinity(); // to one plain read
+    double maxRatio = std::numeric_limits<double>::infinity(); // to the baseline read
     double maxMs = std::numeric_limits<double>::infinity();
 };
 

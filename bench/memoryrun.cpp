@@ -1,9 +1,8 @@
 #include "memoryrun.h"
 
 #include "acceptalldialogs.h"
-#include "dictionary/attachedpicture.h"
+#include "benchactions.h"
 #include "dictionary/dictionarystore.h"
-#include "dictionary/entryinsertion.h"
 #include "dictionary/italiansearch.h"
 #include "dictionary/search.h"
 #include "dictionary/translatedwords.h"
@@ -32,12 +31,6 @@ qint64 statusKb(const QByteArray &key)
     return -1;
 }
 
-struct NoWindow : dictionary::AttachedPicture
-{
-    void show() override {}
-    void setPicture(const QImage &) override {}
-};
-
 } // namespace
 
 int memoryRunChild()
@@ -47,11 +40,10 @@ int memoryRunChild()
     signline::Display display;
     AcceptAllDialogs dialogs;
     dictionary::DictionaryStore store;
-    NoWindow picture;
+    NoAttachedPicture picture;
     dictionary::TranslatedWords words(dialogs);
     dictionary::WordSplit split(m, display, store, dialogs, words);
     dictionary::ItalianSearch italian(m, display, store, dialogs);
-    dictionary::EntryInsertion insertion(m, store, dialogs);
     dictionary::Search search(m, display, dialogs, store, picture);
 
     const qint64 before = statusKb("VmRSS");
@@ -59,10 +51,7 @@ int memoryRunChild()
     italian.start();
     m.lineadisplay = longLine();
     split.traduzione();
-    m.lineadisplay = QStringLiteral("p53p52p51p50");
-    insertion.Command8_Click();
-    insertion.setText(1, QStringLiteral("nuova voce"));
-    insertion.Command1_Click();
+    insertNewEntry(m, store, dialogs);
     m.modoricerca = shared::terminepresente;
     m.lineadisplay = synthetic::equalLine;
     search.Command12_Click();

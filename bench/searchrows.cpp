@@ -1,23 +1,15 @@
 // The rows of the dictionary store and of the search of the sign line.
 #include "benchrows.h"
 
-#include "dictionary/attachedpicture.h"
-#include "dictionary/entryinsertion.h"
+#include "benchactions.h"
 #include "dictionary/search.h"
 #include "syntheticdictionary.h"
 
 namespace {
 
-// imm1 without a screen: the similar search loads the picture, nothing shows it.
-struct NoWindow : dictionary::AttachedPicture
-{
-    void show() override {}
-    void setPicture(const QImage &) override {}
-};
-
 void runSearch(BenchContext &c)
 {
-    NoWindow window;
+    NoAttachedPicture window;
     dictionary::Search search(c.m, c.display, c.dialogs, c.store, window);
     search.Command12_Click();
 }
@@ -39,11 +31,7 @@ BenchRow afterInsertionRow()
     return {QStringLiteral("search 1 after one insertion"), runSearch,
             [](BenchContext &c) {
                 c.store.read();
-                dictionary::EntryInsertion insertion(c.m, c.store, c.dialogs);
-                c.m.lineadisplay = QStringLiteral("p53p52p51p50");
-                insertion.Command8_Click();
-                insertion.setText(1, QStringLiteral("nuova voce"));
-                insertion.Command1_Click();
+                insertNewEntry(c.m, c.store, c.dialogs);
                 c.dialogs.boxes = 0;
                 c.m.modoricerca = shared::terminepresente;
                 c.m.lineadisplay = synthetic::equalLine;

@@ -1,8 +1,8 @@
 // The rows of the word split, the Italian search, the entry count and the insertion.
 #include "benchrows.h"
 
+#include "benchactions.h"
 #include "dictionary/entrycount.h"
-#include "dictionary/entryinsertion.h"
 #include "dictionary/italiansearch.h"
 #include "dictionary/translatedwords.h"
 #include "dictionary/wordsplit.h"
@@ -58,15 +58,5 @@ void addWordsRows(BenchTable &table)
                [](BenchContext &c) { dictionary::EntryCount(c.m, c.store, c.dialogs).codice_Click(); },
                warm, actionTargets});
     table.add({QStringLiteral("one insertion"),
-               [](BenchContext &c) {
-                   dictionary::EntryInsertion insertion(c.m, c.store, c.dialogs);
-                   insertion.Command8_Click();
-                   insertion.setText(1, QStringLiteral("nuova voce"));
-                   insertion.Command1_Click();
-               },
-               [](BenchContext &c) {
-                   warm(c);
-                   c.m.lineadisplay = QStringLiteral("p53p52p51p50");
-               },
-               actionTargets, true});
+               [](BenchContext &c) { insertNewEntry(c.m, c.store, c.dialogs); }, warm, actionTargets, true});
 }
