@@ -29,10 +29,7 @@ Facilitated::Facilitated(shared::Modulo1 &m, Bar &bar, platform::Dialogs &dialog
 void Facilitated::facilitato_Click()
 {
     m.inserimentofacilitato = true;
-    for (int i = 0; i < barButtons; ++i)
-        m_bar.clear(i);
-    m_bar.hideAll();
-    m.numsuggerimenti = 0;
+    clearSuggestions();
     platform::beep();
 }
 
