@@ -23,6 +23,7 @@ void Bar::clear(int i)
     Cmd[i].value.clear();
     Cmd[i].picture = QImage();
     Cmd[i].tooltip.clear();
+    Cmd[i].visible = false;
 }
 
 void Bar::hideAll()

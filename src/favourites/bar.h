@@ -32,7 +32,7 @@ struct Bar
 
     // Button i shows `value` with `picture` and no tooltip; its shown state is left alone.
     void set(int i, const QString &value, QImage picture);
-    // Button i loses its picture, what it shows and its tooltip.
+    // Button i loses its picture, what it shows and its tooltip, and is hidden.
     void clear(int i);
     void hideAll();
     // Each button shown exactly when it holds a picture.

@@ -74,10 +74,8 @@ void Facilitated::suggestionClick(int k)
 
 void Facilitated::clearSuggestions()
 {
-    for (int i = 0; i < barButtons; ++i) {
+    for (int i = 0; i < barButtons; ++i)
         m_bar.clear(i);
-        m_bar.Cmd[i].visible = false;
-    }
     m.numsuggerimenti = 0;
 }
 

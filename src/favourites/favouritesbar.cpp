@@ -135,12 +135,10 @@ void FavouritesBar::Co4_Click()
         m.listapreferiti[i] = m.listapreferiti[i + 1];
     for (int i = 0; i < barButtons; ++i) {
         const QString &entry = m.listapreferiti[i];
-        if (entry.isEmpty()) {
+        if (entry.isEmpty())
             m_bar.clear(i);
-            m_bar.Cmd[i].visible = false;
-        } else {
+        else
             m_bar.set(i, entry, pictureOf(entry, m.dirgeroglifici));
-        }
     }
     // the marker stays on a favourite: the nearest one at its left when its slot emptied
     m_bar.clearCaptions();
@@ -161,7 +159,6 @@ void FavouritesBar::Command2_Click()
 {
     for (int i = 0; i < barButtons; ++i) {
         m_bar.clear(i);
-        m_bar.Cmd[i].visible = false;
         m.listapreferiti[i].clear();
     }
     m.numsuggerimenti = 0;
