@@ -16,6 +16,13 @@ favourites::Insertion insertionOf(signline::SignLine &line)
 
 } // namespace
 
+QStringList names(QStringList codes)
+{
+    while (codes.size() < favourites::barButtons)
+        codes << QString();
+    return codes;
+}
+
 FavouritesRig::FavouritesRig()
     : line(m, display, menu, dialogs)
     , kb(m, keys, menu, texts, dialogs, insertionOf(line))

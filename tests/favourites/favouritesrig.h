@@ -16,6 +16,9 @@
 #include <QByteArray>
 #include <QStringList>
 
+// The names of the eight bar buttons: `codes` from Cmd(0), the rest empty.
+QStringList names(QStringList codes);
+
 // The favourites on a temporary install whose sign folder holds a small
 // picture for every code a01..a60 and b01..p53 named in a test, with the real
 // sign line and keyboard. The state starts as Form1 leaves it after loading.

@@ -11,13 +11,6 @@ using R = FavouritesRig;
 
 namespace {
 
-QStringList names(QStringList codes)
-{
-    while (codes.size() < 8)
-        codes << QString();
-    return codes;
-}
-
 // The codes of the display cells: `codes` from cell 0, the rest empty.
 QStringList cells(const QString &codes)
 {

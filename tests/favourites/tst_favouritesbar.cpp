@@ -28,14 +28,6 @@ QStringList paths(const QStringList &codes)
     return out;
 }
 
-// The names of the eight buttons: `codes` from Cmd(0), the rest empty.
-QStringList names(QStringList codes)
-{
-    while (codes.size() < 8)
-        codes << QString();
-    return codes;
-}
-
 } // namespace
 
 class TestFavouritesBar : public QObject

@@ -20,13 +20,6 @@ QStringList pageOf(const QStringList &codes)
     return out;
 }
 
-QStringList names(QStringList codes)
-{
-    while (codes.size() < 8)
-        codes << QString();
-    return codes;
-}
-
 const QString page1Sign = QStringLiteral("a01");
 
 // Pages of the install: pre<n>.prf holding one favourite, a<n>; 1, 2, 3 and 99 by default.
