@@ -31,8 +31,7 @@ void NameWriter::Text1_KeyPress(int keyAscii, const QString &text)
     if (keyAscii == 13)
         m.codicecorrente += convertName(text);
     // every key, not only Enter, puts codicecorrente in the line
-    for (int i = 0; i < signline::Display::cells; ++i)
-        m_display.clearPicture(i);
+    m_display.clearAll();
     m.lineadisplay = m.codicecorrente;
     m_line.alfa(m.codicecorrente);
     if (m_lineChanged)
