@@ -2,7 +2,6 @@
 #include "accessories/namewriter.h"
 #include "accessories/printing.h"
 #include "accessories/windows/namewriterwindow.h"
-#include "accessories/windows/printwindow.h"
 #include "accessories/windows/qtprinters.h"
 #include "accessories/coloursettings.h"
 #include "accessories/folderchooser.h"
@@ -11,6 +10,7 @@
 #include "accessories/windows/followingwindow.h"
 #include "accessories/windows/form3.h"
 #include "accessories/windows/form5.h"
+#include "accessories/windows/form9.h"
 #include "accessories/windows/frmabout.h"
 #include "accessories/windows/sysform.h"
 #include "app/form1colours.h"
@@ -110,7 +110,7 @@ public:
     accessories::NameWriterWindow nameWriterWindow;
     accessories::QtPrinters printers;
     accessories::Printing printing;
-    accessories::PrintWindow printWindow;
+    accessories::FollowingWindow<accessories::Form9, accessories::Printing> printWindow;
     Form1Colours form1Colours{colours};
     accessories::ColourSettings colourSettings{form1Colours, dialogs};
     accessories::FollowingWindow<accessories::Form5, accessories::ColourSettings> form5{colourSettings};

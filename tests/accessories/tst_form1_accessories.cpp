@@ -98,7 +98,7 @@ void TestForm1Accessories::emptyLineIsNotPrinted()
     rig->dialogs.answerOk();
     n->form1().action(QStringLiteral("stampa"))->trigger();
     QCOMPARE(rig->dialogs.texts(), QStringList{QStringLiteral("Non ci sono geroglifici nel display")});
-    QVERIFY(!n->printWindow.form9());
+    QVERIFY(!n->printWindow.window());
 }
 
 void TestForm1Accessories::lineScrolledToItsEndPrintsItsFirstTwelveSigns()
@@ -109,7 +109,7 @@ void TestForm1Accessories::lineScrolledToItsEndPrintsItsFirstTwelveSigns()
     QCOMPARE(rig->cellNames().first(), QStringLiteral("a04"));
 
     form1.action(QStringLiteral("stampa"))->trigger();
-    accessories::Form9 *form9 = n->printWindow.form9();
+    accessories::Form9 *form9 = n->printWindow.window();
     QVERIFY(form9);
     QVERIFY(QTest::qWaitForWindowExposed(form9));
     for (int i = 0; i < 12; ++i)

@@ -4,7 +4,8 @@
 #include "accessories/namewriter.h"
 #include "accessories/printing.h"
 #include "accessories/windows/namewriterwindow.h"
-#include "accessories/windows/printwindow.h"
+#include "accessories/windows/followingwindow.h"
+#include "accessories/windows/form9.h"
 #include "fakeprinters.h"
 #include "linefixture.h"
 #include "ui/twips.h"
@@ -59,7 +60,7 @@ private:
     std::unique_ptr<NameWriterWindow> nameWindow;
     std::unique_ptr<FakePrinters> printers;
     std::unique_ptr<Printing> printing;
-    std::unique_ptr<PrintWindow> printWindow;
+    std::unique_ptr<FollowingWindow<Form9, Printing>> printWindow;
     int lineChanges = 0;
 };
 
@@ -74,7 +75,7 @@ void TestWindows::init()
     nameWindow = std::make_unique<NameWriterWindow>(*writer);
     printers = std::make_unique<FakePrinters>();
     printing = std::make_unique<Printing>(f->m, f->dialogs, *printers);
-    printWindow = std::make_unique<PrintWindow>(*printing);
+    printWindow = std::make_unique<FollowingWindow<Form9, Printing>>(*printing);
 }
 
 void TestWindows::cleanup()
@@ -220,7 +221,7 @@ void TestWindows::form9Layout()
 {
     f->type(4);
     printing->stampa_Click();
-    Form9 *form = printWindow->form9();
+    Form9 *form = printWindow->window();
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(form->objectName(), QStringLiteral("form9"));
@@ -275,7 +276,7 @@ void TestWindows::form9RulerNumbersAreWhole()
 {
     f->type(4);
     printing->stampa_Click();
-    Form9 *form = printWindow->form9();
+    Form9 *form = printWindow->window();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     // a number cut by the window's edge leaves its ink on the outermost column or row
     const QImage shot = form->grab().toImage();
@@ -291,7 +292,7 @@ void TestWindows::form9ScrollBarMovesTheMarkers()
 {
     f->type(4);
     printing->stampa_Click();
-    Form9 *form = printWindow->form9();
+    Form9 *form = printWindow->window();
     form->VScroll1->setValue(3000);
     QCOMPARE(form->Text1->text(), QStringLiteral("3000"));
     QCOMPARE(form->signMarker->geometry(), twips(480, 3000, 3975, 255));
@@ -314,7 +315,7 @@ void TestWindows::form9ModeButton()
 {
     f->type(4);
     printing->stampa_Click();
-    Form9 *form = printWindow->form9();
+    Form9 *form = printWindow->window();
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QCOMPARE(form->Command1->text(), QString::fromUtf8("Geroglifici più testo"));
     QVERIFY(form->textMarker->isHidden());
@@ -339,7 +340,7 @@ void TestWindows::form9PrintsAndCloses()
 {
     f->type(4);
     printing->stampa_Click();
-    QPointer<Form9> form = printWindow->form9();
+    QPointer<Form9> form = printWindow->window();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     form->VScroll1->setValue(2000);
     f->dialogs.answer(platform::Answer::Yes);
@@ -350,7 +351,7 @@ void TestWindows::form9PrintsAndCloses()
 
     // a second print command brings the same window up where it was
     printing->stampa_Click();
-    QCOMPARE(printWindow->form9(), form.data());
+    QCOMPARE(printWindow->window(), form.data());
     QCOMPARE(form->VScroll1->value(), 2000);
 
     QTest::mouseClick(form->Command3, Qt::LeftButton);
@@ -361,7 +362,7 @@ void TestWindows::form9PrintsAndCloses()
 
     // the close box unloads it the same way
     printing->stampa_Click();
-    form = printWindow->form9();
+    form = printWindow->window();
     QVERIFY(form);
     QCOMPARE(form->VScroll1->value(), 840);
     form->close();
