@@ -17,17 +17,17 @@ Nemtaro::Nemtaro(platform::Dialogs &screen, std::function<void()> endSystem)
     })
     , signLine(modulo1, display, searchMenu, dialogs)
     , keyboard(modulo1, keys, searchMenu, mainTexts, dialogs,
-               [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); })
+               [this](QString &code, int16_t &pos) { inserisci(code, pos); })
     , dictionaryActions(modulo1, display, dictionaryStore, dialogs)
     , dictionaryWindows(dictionaryActions.translatedWords, dictionaryActions.italianSearch, dictionaryActions.insertion,
                         [this](const std::function<void()> &h) { run(h); })
     , searchModes(modulo1, searchMenu, dialogs)
     , search(modulo1, display, dialogs, dictionaryStore, imm1)
-    , signCards(modulo1, mainTexts, dialogs, [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); })
+    , signCards(modulo1, mainTexts, dialogs, [this](QString &code, int16_t &pos) { inserisci(code, pos); })
     , facilitated(modulo1, bar, dialogs, dictionaryStore,
-                  [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); })
+                  [this](QString &code, int16_t &pos) { inserisci(code, pos); })
     , favouritesBar(modulo1, bar, display, dialogs,
-                    [this](QString &code, int16_t &pos) { forwardInserisci(code, pos); }, facilitated)
+                    [this](QString &code, int16_t &pos) { inserisci(code, pos); }, facilitated)
     , favouritesPages(modulo1, bar, mainTexts, dialogs)
     , nameWriter(modulo1, display, signLine)
     , nameWriterWindow(nameWriter)
@@ -48,12 +48,6 @@ Nemtaro::~Nemtaro() = default;
 cards::Form6 &Nemtaro::form6()
 {
     return m_form6.get();
-}
-
-void Nemtaro::forwardInserisci(QString &code, int16_t &pos)
-{
-    if (inserisci)
-        inserisci(code, pos);
 }
 
 void Nemtaro::endSystem()

@@ -72,12 +72,12 @@ public:
     shared::Colours colours;
 
     // Sign line: the display Form1 draws and the rules of insertion, moves,
-    // selection, deletion, clear and undo. The main window's insertion of a
-    // sign (`inserisci`) is set by its wiring; the keyboard, the cards and
-    // the favourites call it.
+    // selection, deletion, clear and undo.
     signline::Display display;
     signline::SignLine signLine;
-    std::function<void(QString &code, int16_t &pos)> inserisci;
+    // The main window's insertion of a sign: the keyboard, the cards and the
+    // favourites call it.
+    void inserisci(QString &code, int16_t &pos) { signLine.inserisci(code, pos); }
 
     // Keyboard: the keys Form1 draws and their rules.
     keyboard::Keys keys;
@@ -150,8 +150,6 @@ public:
     void onRefresh(std::function<void()> redraw) { m_redraws.push_back(std::move(redraw)); }
 
 private:
-    // Hands an insertion on to inserisci, once the sign line has set it.
-    void forwardInserisci(QString &code, int16_t &pos);
     // The steps of Form_Load, returning where it stops.
     void loadSteps();
     void installMessage();

@@ -13,7 +13,6 @@ void wireSignLine(Nemtaro &n)
     signline::SignLine &line = n.signLine;
     Form1 &form = n.form1();
 
-    n.inserisci = [&line](QString &code, int16_t &pos) { line.inserisci(code, pos); };
     line.setShowCards([&n] { n.showForm6(); });
 
     for (int i = 0; i < signline::Display::cells; ++i)
