@@ -126,14 +126,6 @@ QImage chooserBackground(const SignDrawing &drawing)
 
 } // namespace
 
-QStringList layoutPictureNames()
-{
-    QStringList names = {QStringLiteral("about.png"), QStringLiteral("esempi.png"), QStringLiteral("sistema.png")};
-    for (int i = 0; i < int(numerals.size()); ++i)
-        names.append(QStringLiteral("numero%1.png").arg(i));
-    return names;
-}
-
 QString writeLayoutPictures(const QString &folder, const QString &fontPath)
 {
     const SignDrawing drawing(fontPath);
