@@ -75,6 +75,14 @@ std::optional<QString> runFileDialog(QFileDialog &dialog, const QString &filter,
     return dialog.selectedFiles().first();
 }
 
+// CR, LF and CR LF all become one line break on screen.
+QString displayText(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
 } // namespace
 
 // A box comes over the window the user works in, which has the focus back
@@ -84,13 +92,6 @@ QWidget *QtDialogs::owner() const
     if (QWidget *active = QApplication::activeWindow())
         return active;
     return m_parent;
-}
-
-QString displayText(const QString &text)
-{
-    QString out = text;
-    out.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return out;
 }
 
 Answer QtDialogs::message(const QString &text, Buttons buttons, Icon icon, int defaultButton,

@@ -28,7 +28,4 @@ private:
     QPointer<QWidget> m_parent;
 };
 
-// CR, LF and CR LF all become one line break on screen.
-QString displayText(const QString &text);
-
 } // namespace ui
