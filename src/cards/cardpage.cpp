@@ -103,7 +103,6 @@ void SignCards::TabStrip1_Click(int tab)
     fillCombo1();
     setPersonalCard(firstField(shared::paths::schedeprefTxt));
     m_personalVisible = true;
-    hideButtons();
     loadCardNamed(m_personalCaption, shared::paths::cardsSignFolder);
 }
 
