@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,13 +25,6 @@ constexpr int buttonsTop = 600;
 constexpr int buttonSide = 780;
 constexpr int pitch = 840;
 constexpr int columns = 12;
-
-void keepPlaceWhenHidden(QWidget *widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-}
 
 } // namespace
 
@@ -103,11 +95,9 @@ QWidget *Form6::buildPage()
                                  QStringLiteral("carica"));
     Command3 = ui::commandButton(page, QStringLiteral("Command3"), ui::twipRect(margin + 4740, rowTop, 1800, rowHeight),
                                  QStringLiteral("Elimina Scheda"));
-    for (QWidget *control : {static_cast<QWidget *>(combo1), static_cast<QWidget *>(Command1),
-                             static_cast<QWidget *>(Command3)}) {
-        keepPlaceWhenHidden(control);
-        control->hide();
-    }
+    combo1->hide();
+    Command1->hide();
+    Command3->hide();
 
     for (int k = 0; k < SignCards::buttonCount; ++k) {
         const int row = k / columns;
