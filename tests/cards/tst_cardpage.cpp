@@ -16,8 +16,6 @@ private slots:
     void tabs();
     void personalTab_data();
     void personalTab();
-    void personalTabWithoutFiles_data();
-    void personalTabWithoutFiles();
     void leavingPersonalTab();
     void changedCardSeenAtOnce();
     void signClick_data();
@@ -123,6 +121,8 @@ void TestCardPage::tabs()
     QVERIFY(rig.dialogs.boxes().isEmpty());
 }
 
+// The personal tab from speciale.txt and schedepref.txt, a null file being a
+// missing one: missing or empty files give an empty list and an empty page.
 void TestCardPage::personalTab_data()
 {
     QTest::addColumn<QByteArray>("speciale");
@@ -136,6 +136,17 @@ void TestCardPage::personalTab_data()
         << latin("A\r\nB\r\nA\r\n") << latin("A\r\n") << QStringList({"A", "B", "A"}) << "A" << QStringList({"a05"});
     QTest::newRow("only the first field of schedepref.txt")
         << latin("A\r\nB\r\n") << latin("B\r\nA\r\n") << QStringList({"A", "B"}) << "B" << QStringList({"b01", "b02"});
+    QTest::newRow("both missing") << QByteArray() << QByteArray() << QStringList() << "" << QStringList();
+    QTest::newRow("both empty") << latin("") << latin("") << QStringList() << "" << QStringList();
+    QTest::newRow("schedepref.txt missing") << latin("A\r\n") << QByteArray() << QStringList({"A"}) << ""
+                                            << QStringList();
+    QTest::newRow("schedepref.txt an empty line") << latin("A\r\n") << latin("\r\n") << QStringList({"A"}) << ""
+                                                  << QStringList();
+    QTest::newRow("speciale.txt missing, no card file")
+        << QByteArray() << latin("C\r\n") << QStringList() << "C" << QStringList();
+    // a name that would leave the card folder is no card: dizio.txt is not read as one
+    QTest::newRow("a name out of the card folder") << latin("A\r\n") << latin("..\\dizio\r\n")
+                                                   << QStringList({"A"}) << "..\\dizio" << QStringList();
 }
 
 void TestCardPage::personalTab()
@@ -146,53 +157,12 @@ void TestCardPage::personalTab()
     QFETCH(QString, current);
     QFETCH(QStringList, shown);
     CardsRig rig;
-    rig.writeCard(QStringLiteral("speciale"), speciale);
-    rig.writeCard(QStringLiteral("schedepref"), schedepref);
+    if (!speciale.isNull())
+        rig.writeCard(QStringLiteral("speciale"), speciale);
+    if (!schedepref.isNull())
+        rig.writeCard(QStringLiteral("schedepref"), schedepref);
     rig.writeCard(QStringLiteral("A"), cardBytes({"a05"}));
     rig.writeCard(QStringLiteral("B"), cardBytes({"b01", "b02"}));
-    rig.cards.Form_Load();
-    rig.cards.TabStrip1_Click(26);
-    QCOMPARE(rig.cards.combo1List(), listed);
-    QCOMPARE(rig.cards.combo1Text(), current);
-    QCOMPARE(rig.cards.tabCaption(26), current);
-    QVERIFY(rig.cards.personalControlsVisible());
-    QCOMPARE(rig.shown(), shown);
-    QVERIFY(rig.dialogs.boxes().isEmpty());
-}
-
-void TestCardPage::personalTabWithoutFiles_data()
-{
-    QTest::addColumn<bool>("withSpeciale");
-    QTest::addColumn<QByteArray>("speciale");
-    QTest::addColumn<bool>("withSchedepref");
-    QTest::addColumn<QByteArray>("schedepref");
-    QTest::addColumn<QStringList>("listed");
-    QTest::addColumn<QString>("current");
-    QTest::newRow("both missing") << false << QByteArray() << false << QByteArray() << QStringList() << "";
-    QTest::newRow("both empty") << true << QByteArray() << true << QByteArray() << QStringList() << "";
-    QTest::newRow("schedepref.txt missing") << true << latin("A\r\n") << false << QByteArray() << QStringList({"A"})
-                                            << "";
-    QTest::newRow("schedepref.txt an empty line") << true << latin("A\r\n") << true << latin("\r\n")
-                                                  << QStringList({"A"}) << "";
-    QTest::newRow("speciale.txt missing") << false << QByteArray() << true << latin("A\r\n") << QStringList() << "A";
-    // a name that would leave the card folder is no card: dizio.txt is not read as one
-    QTest::newRow("a name out of the card folder") << true << latin("A\r\n") << true << latin("..\\dizio\r\n")
-                                                   << QStringList({"A"}) << "..\\dizio";
-}
-
-void TestCardPage::personalTabWithoutFiles()
-{
-    QFETCH(bool, withSpeciale);
-    QFETCH(QByteArray, speciale);
-    QFETCH(bool, withSchedepref);
-    QFETCH(QByteArray, schedepref);
-    QFETCH(QStringList, listed);
-    QFETCH(QString, current);
-    CardsRig rig;
-    if (withSpeciale)
-        rig.writeCard(QStringLiteral("speciale"), speciale);
-    if (withSchedepref)
-        rig.writeCard(QStringLiteral("schedepref"), schedepref);
     rig.install.write(QStringLiteral("dizio.txt"), cardBytes({"a01"}));
     rig.cards.Form_Load();
     rig.cards.TabStrip1_Click(26);
@@ -200,8 +170,9 @@ void TestCardPage::personalTabWithoutFiles()
     QCOMPARE(rig.cards.combo1Text(), current);
     QCOMPARE(rig.cards.tabCaption(26), current);
     QVERIFY(rig.cards.personalControlsVisible());
-    QVERIFY(rig.shown().isEmpty());
-    QVERIFY(rig.loads.isEmpty());
+    QCOMPARE(rig.shown(), shown);
+    // no picture is loaded for a card that is not there
+    QCOMPARE(rig.loads.size(), shown.size());
     QVERIFY(rig.dialogs.boxes().isEmpty());
 }
 
