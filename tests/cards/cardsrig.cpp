@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTest>
 
 CardsRig::CardsRig()
     : cards(m, texts, dialogs,
@@ -67,6 +68,16 @@ QMap<QString, QByteArray> CardsRig::files() const
         out.insert(relative, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
     }
     return out;
+}
+
+void verifyBox(const ScriptedDialogs::Box &box, const QString &text, const QString &title, platform::Buttons buttons,
+               platform::Icon icon)
+{
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.title, title);
+    QCOMPARE(int(box.buttons), int(buttons));
+    QCOMPARE(int(box.icon), int(icon));
+    QCOMPARE(box.defaultButton, 1);
 }
 
 QByteArray cardBytes(const QStringList &codes)

@@ -43,6 +43,10 @@ struct CardsRig
     cards::SignCards cards;
 };
 
+// A box of the cards: its text, title, buttons and icon, OK the default button.
+void verifyBox(const ScriptedDialogs::Box &box, const QString &text, const QString &title, platform::Buttons buttons,
+               platform::Icon icon);
+
 // A card file of printed lines, one per code.
 QByteArray cardBytes(const QStringList &codes);
 // n codes a01, a02, ...: the first n of the sign folder.

@@ -66,14 +66,8 @@ struct Expected
 void verifyBoxes(const ScriptedDialogs &dialogs, const QList<Expected> &expected)
 {
     QCOMPARE(dialogs.boxes().size(), expected.size());
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        const auto &box = dialogs.boxes()[i];
-        QCOMPARE(box.text, expected[i].text);
-        QCOMPARE(box.title, expected[i].title);
-        QCOMPARE(int(box.buttons), int(expected[i].buttons));
-        QCOMPARE(int(box.icon), int(expected[i].icon));
-        QCOMPARE(box.defaultButton, 1);
-    }
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        verifyBox(dialogs.boxes()[i], expected[i].text, expected[i].title, expected[i].buttons, expected[i].icon);
 }
 
 // The card `name` on tab `tab`: a built-in one, or the personal card MIA on tab 26.

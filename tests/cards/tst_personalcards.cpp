@@ -32,16 +32,6 @@ const QString refusalText = QStringLiteral(
     "Hai inserito dei caratteri di punteggiatura non ammessi nei nomi dei file \r\rRidigita il nome usando solo lettere.");
 const QByteArray dizio = "\"a01\"\r\n\"uomo\"\r\n\"s\"\r\n\"\"\r\n";
 
-void verifyBox(const ScriptedDialogs::Box &box, const QString &text, const QString &title, Buttons buttons,
-               Icon icon)
-{
-    QCOMPARE(box.text, text);
-    QCOMPARE(box.title, title);
-    QCOMPARE(int(box.buttons), int(buttons));
-    QCOMPARE(int(box.icon), int(icon));
-    QCOMPARE(box.defaultButton, 1);
-}
-
 QString confirmation(const QString &n)
 {
     return QStringLiteral("Attenzione cliccando su Ok la scheda ") + n
