@@ -121,7 +121,6 @@ void TestForm6::openingPlacesAndKeeps()
     QCOMPARE(shown(form6).size(), 48);
 }
 
-// Each tab shows every sign of its card file in the demo install.
 void TestForm6::tabStripStaysWhereScrolled()
 {
     cards::Form6 &form6 = open();
@@ -140,6 +139,7 @@ void TestForm6::tabStripStaysWhereScrolled()
     QCOMPARE(form6.TabStrip1->tabRect(0), scrolled);
 }
 
+// Each tab shows every sign of its card file in the demo install.
 void TestForm6::everyBuiltInCard()
 {
     cards::Form6 &form6 = open();
