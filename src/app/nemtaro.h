@@ -1,13 +1,13 @@
 #pragma once
 #include "accessories/namewriter.h"
 #include "accessories/printing.h"
-#include "accessories/windows/namewriterwindow.h"
 #include "accessories/windows/qtprinters.h"
 #include "accessories/coloursettings.h"
 #include "accessories/folderchooser.h"
 #include "accessories/sysinfo.h"
 #include "accessories/updatepage.h"
 #include "accessories/windows/followingwindow.h"
+#include "accessories/windows/form2.h"
 #include "accessories/windows/form3.h"
 #include "accessories/windows/form5.h"
 #include "accessories/windows/form9.h"
@@ -107,7 +107,7 @@ public:
     // form7), the colour window Form5, the sign-folder chooser Sysform, the
     // About box, the numerals table and the update page.
     accessories::NameWriter nameWriter;
-    accessories::NameWriterWindow nameWriterWindow;
+    ui::SingleWindow<accessories::Form2> nameWriterWindow{[this] { return new accessories::Form2(nameWriter); }};
     accessories::QtPrinters printers;
     accessories::Printing printing;
     accessories::FollowingWindow<accessories::Form9, accessories::Printing> printWindow;

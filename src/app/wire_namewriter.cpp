@@ -7,7 +7,7 @@ namespace app {
 void wireNameWriter(Nemtaro &n)
 {
     n.nameWriter.setLineChanged([&n] { n.refresh(); });
-    n.onTriggered(n.form1().action(QStringLiteral("ins")), [&n] { n.nameWriterWindow.ins_Click(); });
+    n.onTriggered(n.form1().action(QStringLiteral("ins")), [&n] { n.nameWriterWindow.show(); });
 }
 
 } // namespace app

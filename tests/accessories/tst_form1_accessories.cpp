@@ -49,7 +49,7 @@ void TestForm1Accessories::cleanup()
 accessories::Form2 *TestForm1Accessories::openForm2()
 {
     n->form1().action(QStringLiteral("ins"))->trigger();
-    accessories::Form2 *form = n->nameWriterWindow.form2();
+    accessories::Form2 *form = n->nameWriterWindow.ifLoaded();
     if (form && QTest::qWaitForWindowActive(form))
         return form;
     return nullptr;
@@ -70,7 +70,7 @@ void TestForm1Accessories::nameWrittenShowsInTheDisplay()
 
     // the menu item only brings the open window up
     n->form1().action(QStringLiteral("ins"))->trigger();
-    QCOMPARE(n->nameWriterWindow.form2(), form);
+    QCOMPARE(n->nameWriterWindow.ifLoaded(), form);
     QCOMPARE(form->Text1->text(), QStringLiteral("Ghigo"));
 
     // a letter after the conversion empties Form1's line at once

@@ -3,11 +3,12 @@
 #include "accessories/alphabet.h"
 #include "accessories/namewriter.h"
 #include "accessories/printing.h"
-#include "accessories/windows/namewriterwindow.h"
 #include "accessories/windows/followingwindow.h"
+#include "accessories/windows/form2.h"
 #include "accessories/windows/form9.h"
 #include "fakeprinters.h"
 #include "linefixture.h"
+#include "ui/singlewindow.h"
 #include "ui/twips.h"
 
 #include <QInputMethodEvent>
@@ -57,7 +58,7 @@ private slots:
 private:
     std::unique_ptr<LineFixture> f;
     std::unique_ptr<NameWriter> writer;
-    std::unique_ptr<NameWriterWindow> nameWindow;
+    std::unique_ptr<ui::SingleWindow<Form2>> nameWindow;
     std::unique_ptr<FakePrinters> printers;
     std::unique_ptr<Printing> printing;
     std::unique_ptr<FollowingWindow<Form9, Printing>> printWindow;
@@ -72,7 +73,7 @@ void TestWindows::init()
     writer = std::make_unique<NameWriter>(f->m, f->display, f->line);
     lineChanges = 0;
     writer->setLineChanged([this] { ++lineChanges; });
-    nameWindow = std::make_unique<NameWriterWindow>(*writer);
+    nameWindow = std::make_unique<ui::SingleWindow<Form2>>([this] { return new Form2(*writer); });
     printers = std::make_unique<FakePrinters>();
     printing = std::make_unique<Printing>(f->m, f->dialogs, *printers);
     printWindow = std::make_unique<FollowingWindow<Form9, Printing>>(*printing);
@@ -90,8 +91,8 @@ void TestWindows::cleanup()
 
 void TestWindows::form2Chart()
 {
-    nameWindow->ins_Click();
-    Form2 *form = nameWindow->form2();
+    nameWindow->show();
+    Form2 *form = nameWindow->ifLoaded();
     QVERIFY(form);
     QCOMPARE(form->objectName(), QStringLiteral("Form2"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Alfabeto"));
@@ -140,8 +141,8 @@ void TestWindows::form2Chart()
 void TestWindows::form2MissingPictureShowsAnEmptyButton()
 {
     f->removePicture(QStringLiteral("f21"));
-    nameWindow->ins_Click();
-    Form2 *form = nameWindow->form2();
+    nameWindow->show();
+    Form2 *form = nameWindow->ifLoaded();
     QVERIFY(form->cmd[7]->icon().isNull());
     QVERIFY(form->cmd[7]->accessibleName().isEmpty());
     QCOMPARE(form->Label1[7]->text(), QStringLiteral("F"));
@@ -152,8 +153,8 @@ void TestWindows::form2MissingPictureShowsAnEmptyButton()
 void TestWindows::form2KeysGoToTheNameWriter()
 {
     f->type(3);
-    nameWindow->ins_Click();
-    Form2 *form = nameWindow->form2();
+    nameWindow->show();
+    Form2 *form = nameWindow->ifLoaded();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QTest::keyClicks(form->Text1, QStringLiteral("Cesare"));
     // each letter empties the line before the box takes it
@@ -193,11 +194,11 @@ void TestWindows::form2KeysGoToTheNameWriter()
 
 void TestWindows::form2IsLoadedOnceAndAgainAfterClosing()
 {
-    nameWindow->ins_Click();
-    QPointer<Form2> first = nameWindow->form2();
+    nameWindow->show();
+    QPointer<Form2> first = nameWindow->ifLoaded();
     first->Text1->setText(QStringLiteral("Anna"));
-    nameWindow->ins_Click();
-    QCOMPARE(nameWindow->form2(), first.data());
+    nameWindow->show();
+    QCOMPARE(nameWindow->ifLoaded(), first.data());
     QCOMPARE(first->Text1->text(), QStringLiteral("Anna"));
 
     // a new sign folder shows in the chart once the window loads again
@@ -207,10 +208,10 @@ void TestWindows::form2IsLoadedOnceAndAgainAfterClosing()
     first->close();
     deleteClosed();
     QVERIFY(!first);
-    QVERIFY(!nameWindow->form2());
+    QVERIFY(!nameWindow->ifLoaded());
 
-    nameWindow->ins_Click();
-    Form2 *again = nameWindow->form2();
+    nameWindow->show();
+    Form2 *again = nameWindow->ifLoaded();
     QVERIFY(again);
     QVERIFY(again->Text1->text().isEmpty());
     QVERIFY(again->cmd[0]->accessibleName().isEmpty());
