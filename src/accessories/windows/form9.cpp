@@ -21,15 +21,11 @@ QLabel *marker(QWidget *parent, int index, const QString &caption, const QColor 
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(ui::indexedName("Label1", index));
-    label->setAutoFillBackground(true);
+    ui::setBackColour(label, back);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSize(12);
-    label->setFont(font);
+    ui::setBoldFont(label, 12);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
