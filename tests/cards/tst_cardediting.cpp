@@ -13,10 +13,8 @@ class TestCardEditing : public QObject
     Q_OBJECT
 
 private slots:
-    void aggiungi_data();
-    void aggiungi();
-    void elimina_data();
-    void elimina();
+    void edit_data();
+    void edit();
     void noCardName_data();
     void noCardName();
     void failedWrite_data();
@@ -93,10 +91,25 @@ QStringList shownOf(const QByteArray &card)
     return codes.mid(0, 48);
 }
 
+// The first box of a command, by its label in the table: "full", "single",
+// "empty" or "question".
+Expected firstBox(const QString &label, bool add, const QString &n)
+{
+    if (label == QLatin1String("full"))
+        return {fullText(n), attenzione, Buttons::Ok, Icon::Critical};
+    if (label == QLatin1String("single"))
+        return {singleText(n), attenzione, Buttons::Ok, Icon::Critical};
+    if (label == QLatin1String("empty"))
+        return {add ? emptyAdd : emptyRemove, attenzione, Buttons::Ok, Icon::Critical};
+    return {add ? addQuestion(n) : removeQuestion(n), domanda, Buttons::OkCancel, Icon::Question};
+}
+
 } // namespace
 
-void TestCardEditing::aggiungi_data()
+// Adding (add) or removing the sign of the line on the card of `tab`.
+void TestCardEditing::edit_data()
 {
+    QTest::addColumn<bool>("add");
     QTest::addColumn<int>("tab");
     QTest::addColumn<QByteArray>("card");
     QTest::addColumn<QString>("line");
@@ -106,85 +119,52 @@ void TestCardEditing::aggiungi_data()
     const QByteArray c47 = cardBytes(firstCodes(47));
     const QByteArray c48 = cardBytes(firstCodes(48));
     const QByteArray c49 = cardBytes(firstCodes(49));
-    QTest::newRow("47 entries: the 48th") << 1 << c47 << "d05d06" << Answer::Ok << "question" << c47 + "d05\r\n";
-    QTest::newRow("48 entries: full, before the empty line is looked at")
-        << 1 << c48 << "" << Answer::Ok << "full" << c48;
-    QTest::newRow("more than 48 entries are full too") << 1 << c49 << "d05" << Answer::Ok << "full" << c49;
-    QTest::newRow("empty line") << 1 << c47 << "" << Answer::Ok << "empty" << c47;
-    QTest::newRow("Cancel") << 1 << c47 << "d05" << Answer::Cancel << "question" << c47;
-    QTest::newRow("a sign the card holds is added again")
-        << 5 << cardBytes({"a01", "a02"}) << "a01" << Answer::Ok << "question" << cardBytes({"a01", "a02", "a01"});
-    QTest::newRow("personal card") << 26 << cardBytes({"b01"}) << "b02a03" << Answer::Ok << "question"
-                                   << cardBytes({"b01", "b02"});
-    QTest::newRow("a last line without its end") << 24 << QByteArray("a01\r\na02") << "a03" << Answer::Ok
-                                                 << "question" << cardBytes({"a01", "a02", "a03"});
-    QTest::newRow("a built-in card whose file is missing") << 3 << QByteArray() << "a04" << Answer::Ok << "question"
-                                                           << cardBytes({"a04"});
-}
+    QTest::newRow("add: 47 entries: the 48th") << true << 1 << c47 << "d05d06" << Answer::Ok << "question"
+                                               << c47 + "d05\r\n";
+    QTest::newRow("add: 48 entries: full, before the empty line is looked at")
+        << true << 1 << c48 << "" << Answer::Ok << "full" << c48;
+    QTest::newRow("add: more than 48 entries are full too") << true << 1 << c49 << "d05" << Answer::Ok << "full"
+                                                            << c49;
+    QTest::newRow("add: empty line") << true << 1 << c47 << "" << Answer::Ok << "empty" << c47;
+    QTest::newRow("add: Cancel") << true << 1 << c47 << "d05" << Answer::Cancel << "question" << c47;
+    QTest::newRow("add: a sign the card holds is added again") << true << 5 << cardBytes({"a01", "a02"}) << "a01"
+                                                               << Answer::Ok << "question"
+                                                               << cardBytes({"a01", "a02", "a01"});
+    QTest::newRow("add: personal card") << true << 26 << cardBytes({"b01"}) << "b02a03" << Answer::Ok << "question"
+                                        << cardBytes({"b01", "b02"});
+    QTest::newRow("add: a last line without its end") << true << 24 << QByteArray("a01\r\na02") << "a03" << Answer::Ok
+                                                      << "question" << cardBytes({"a01", "a02", "a03"});
+    QTest::newRow("add: a built-in card whose file is missing")
+        << true << 3 << QByteArray() << "a04" << Answer::Ok << "question" << cardBytes({"a04"});
 
-void TestCardEditing::aggiungi()
-{
-    QFETCH(int, tab);
-    QFETCH(QByteArray, card);
-    QFETCH(QString, line);
-    QFETCH(Answer, answer);
-    QFETCH(QString, box);
-    QFETCH(QByteArray, after);
-    CardsRig rig;
-    setUp(rig, tab, card);
-    const QString n = rig.cards.tabCaption(tab);
-    const QStringList before = rig.shown();
-    rig.m.lineadisplay = line;
-
-    rig.dialogs.answer(answer);
-    rig.cards.aggiungi_Click();
-    if (box == QLatin1String("full"))
-        verifyBoxes(rig.dialogs, {{fullText(n), attenzione, Buttons::Ok, Icon::Critical}});
-    else if (box == QLatin1String("empty"))
-        verifyBoxes(rig.dialogs, {{emptyAdd, attenzione, Buttons::Ok, Icon::Critical}});
-    else
-        verifyBoxes(rig.dialogs, {{addQuestion(n), domanda, Buttons::OkCancel, Icon::Question}});
-    QCOMPARE(rig.card(n), after);
-    QCOMPARE(rig.install.read(QStringLiteral("dizio.txt")), dizio);
-    QCOMPARE(rig.m.lineadisplay, line);
-    QCOMPARE(rig.shown(), after != card ? shownOf(after) : before);
-}
-
-void TestCardEditing::elimina_data()
-{
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<QByteArray>("card");
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<Answer>("answer");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QByteArray>("after");
     const QByteArray mixed = cardBytes({"a01", "b02", "a01", "c03"});
     QStringList fifty = firstCodes(50);
     fifty[49] = QStringLiteral("a02");
     QStringList fiftyLeft = fifty;
     fiftyLeft.removeAll(QStringLiteral("a02"));
-    QTest::newRow("every occurrence goes") << 1 << mixed << "a01d01" << Answer::Ok << "question"
-                                           << cardBytes({"b02", "c03"});
-    QTest::newRow("a sign the card lacks: written back unchanged")
-        << 1 << mixed << "d09" << Answer::Ok << "question" << mixed;
-    QTest::newRow("one entry, whatever the line") << 1 << cardBytes({"a01"}) << "a01" << Answer::Ok << "single"
-                                                  << cardBytes({"a01"});
-    QTest::newRow("one entry, empty line") << 1 << cardBytes({"a01"}) << "" << Answer::Ok << "single"
-                                           << cardBytes({"a01"});
-    QTest::newRow("a card of that sign only is left empty")
-        << 7 << cardBytes({"a01", "a01", "a01"}) << "a01" << Answer::Ok << "question" << QByteArray("");
-    QTest::newRow("empty line") << 1 << mixed << "" << Answer::Ok << "empty" << mixed;
-    QTest::newRow("Cancel") << 1 << mixed << "a01" << Answer::Cancel << "question" << mixed;
-    QTest::newRow("entries past the 48th are kept") << 1 << cardBytes(fifty) << "a02" << Answer::Ok << "question"
-                                                    << cardBytes(fiftyLeft);
-    QTest::newRow("empty lines and commas") << 26 << QByteArray("a01,b02\r\n\r\nc03\r\n") << "b02" << Answer::Ok
-                                            << "question" << cardBytes({"a01", "c03"});
-    QTest::newRow("a card whose file is missing stays missing")
-        << 3 << QByteArray() << "a01" << Answer::Ok << "question" << QByteArray();
+    QTest::newRow("remove: every occurrence goes") << false << 1 << mixed << "a01d01" << Answer::Ok << "question"
+                                                   << cardBytes({"b02", "c03"});
+    QTest::newRow("remove: a sign the card lacks: written back unchanged")
+        << false << 1 << mixed << "d09" << Answer::Ok << "question" << mixed;
+    QTest::newRow("remove: one entry, whatever the line") << false << 1 << cardBytes({"a01"}) << "a01" << Answer::Ok
+                                                          << "single" << cardBytes({"a01"});
+    QTest::newRow("remove: one entry, empty line") << false << 1 << cardBytes({"a01"}) << "" << Answer::Ok << "single"
+                                                   << cardBytes({"a01"});
+    QTest::newRow("remove: a card of that sign only is left empty")
+        << false << 7 << cardBytes({"a01", "a01", "a01"}) << "a01" << Answer::Ok << "question" << QByteArray("");
+    QTest::newRow("remove: empty line") << false << 1 << mixed << "" << Answer::Ok << "empty" << mixed;
+    QTest::newRow("remove: Cancel") << false << 1 << mixed << "a01" << Answer::Cancel << "question" << mixed;
+    QTest::newRow("remove: entries past the 48th are kept")
+        << false << 1 << cardBytes(fifty) << "a02" << Answer::Ok << "question" << cardBytes(fiftyLeft);
+    QTest::newRow("remove: empty lines and commas") << false << 26 << QByteArray("a01,b02\r\n\r\nc03\r\n") << "b02"
+                                                    << Answer::Ok << "question" << cardBytes({"a01", "c03"});
+    QTest::newRow("remove: a card whose file is missing stays missing")
+        << false << 3 << QByteArray() << "a01" << Answer::Ok << "question" << QByteArray();
 }
 
-void TestCardEditing::elimina()
+void TestCardEditing::edit()
 {
+    QFETCH(bool, add);
     QFETCH(int, tab);
     QFETCH(QByteArray, card);
     QFETCH(QString, line);
@@ -198,21 +178,17 @@ void TestCardEditing::elimina()
     rig.m.lineadisplay = line;
 
     rig.dialogs.answer(answer);
-    rig.cards.elimina_Click();
-    if (box == QLatin1String("single"))
-        verifyBoxes(rig.dialogs, {{singleText(n), attenzione, Buttons::Ok, Icon::Critical}});
-    else if (box == QLatin1String("empty"))
-        verifyBoxes(rig.dialogs, {{emptyRemove, attenzione, Buttons::Ok, Icon::Critical}});
+    if (add)
+        rig.cards.aggiungi_Click();
     else
-        verifyBoxes(rig.dialogs, {{removeQuestion(n), domanda, Buttons::OkCancel, Icon::Question}});
+        rig.cards.elimina_Click();
+    verifyBoxes(rig.dialogs, {firstBox(box, add, n)});
     QCOMPARE(rig.card(n), after);
-    QCOMPARE(rig.cardExists(n), !card.isNull());
+    QCOMPARE(rig.cardExists(n), !after.isNull());
     QCOMPARE(rig.install.read(QStringLiteral("dizio.txt")), dizio);
-    if (box == QLatin1String("question") && answer == Answer::Ok) {
-        QCOMPARE(rig.shown(), shownOf(after));
-    } else {
-        QCOMPARE(rig.shown(), before);
-    }
+    QCOMPARE(rig.m.lineadisplay, line);
+    // a changed card is shown as it now stands
+    QCOMPARE(rig.shown(), after != card ? shownOf(after) : before);
 }
 
 // The personal tab with no current card, or with one whose name would leave
