@@ -34,8 +34,7 @@ void NameWriter::Text1_KeyPress(int keyAscii, const QString &text)
     m_display.clearAll();
     m.lineadisplay = m.codicecorrente;
     m_line.alfa(m.codicecorrente);
-    if (m_lineChanged)
-        m_lineChanged();
+    m_lineChanged();
 }
 
 } // namespace accessories

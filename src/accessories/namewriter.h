@@ -1,5 +1,6 @@
 #pragma once
 #include "accessories/alphabet.h"
+#include "shared/callback.h"
 
 #include <QImage>
 #include <QString>
@@ -42,7 +43,7 @@ private:
     shared::Modulo1 &m;
     signline::Display &m_display;
     signline::SignLine &m_line;
-    std::function<void()> m_lineChanged;
+    shared::Callback m_lineChanged;
     std::array<QImage, alphabetChart.size()> m_chart;
 };
 
